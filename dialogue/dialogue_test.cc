@@ -1,0 +1,214 @@
+#include "dialogue/dialogue.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/card_text.h"
+
+namespace {
+
+const std::string kIntro = "Enter cards as face suit\nhand[0] = ";
+const std::string kAskHand1 = "stack hand[1] too? (y/n): ";
+const std::string kHand1 = "hand[1] = ";
+const std::string kAskDraws0 = "stack draws for hand[0]? (y/n): ";
+const std::string kAskDraws1 = "stack draws for hand[1]? (y/n): ";
+const std::string kHowMany = "how many? ";
+const std::string kEnterCards = "enter the cards: ";
+const std::string kAllNo = kIntro + kAskHand1 + kAskDraws0 + kAskDraws1;
+
+const std::string kSpades = "14 S 13 S 12 S 11 S 10 S 9 S 8 S";
+const std::string kHearts = "14 H 13 H 12 H 11 H 10 H 9 H 8 H";
+
+std::string repeat(const std::string& card, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += (i == 0 ? "" : " ") + card;
+  return text;
+}
+
+struct DialogueCase {
+  const char* name;
+  std::string input;
+  std::string console;
+  std::string hand0;
+  std::string hand1;
+};
+
+TEST(ReadStackedHands, ReadsCardsAndAnswersByFormattedExtraction) {
+  const std::vector<DialogueCase> cases = {
+      {"answers no three times", kSpades + "\nn\nn\nn\n", kAllNo, kSpades, ""},
+      {"face and suit typed together", "14S 13S 12S 11S 10S 9S 8S n n n",
+       kAllNo, kSpades, ""},
+      {"face and suit on separate lines",
+       "14\nS\n13\nS\n12\nS\n11\nS\n10\nS\n9\nS\n8\nS\nn\nn\nn\n", kAllNo,
+       kSpades, ""},
+      {"blanks and line ends anywhere",
+       "\n  14 S\t13 S\n\n12 S 11 S 10 S\n 9 S"
+       " 8 S   n\n\n n n",
+       kAllNo, kSpades, ""},
+      {"capital Y is no", kSpades + " Y Y Y", kAllNo, kSpades, ""},
+      {"hand[1] stacked", kSpades + " y " + kHearts + " n n",
+       kIntro + kAskHand1 + kHand1 + kAskDraws0 + kAskDraws1, kSpades, kHearts},
+      {"draws for both hands",
+       kSpades + " y " + kHearts + " y 2 7 S 6 S y 1 7 H",
+       kIntro + kAskHand1 + kHand1 + kAskDraws0 + kHowMany + kEnterCards +
+           kAskDraws1 + kHowMany + kEnterCards,
+       kSpades + " 7 S 6 S", kHearts + " 7 H"},
+      {"draws for hand[1] without hand[1]", kSpades + " n n y 2 2 D 3 D",
+       kAllNo + kHowMany + kEnterCards, kSpades, "2 D 3 D"},
+      {"zero draws read no card", kSpades + " n y 0 n",
+       kIntro + kAskHand1 + kAskDraws0 + kHowMany + kEnterCards + kAskDraws1,
+       kSpades, ""},
+      {"negative draws read no card", kSpades + " n y -4 y 1 5 C",
+       kIntro + kAskHand1 + kAskDraws0 + kHowMany + kEnterCards + kAskDraws1 +
+           kHowMany + kEnterCards,
+       kSpades, "5 C"},
+      {"a word answer leaves its rest for the next read",
+       kSpades + " no y 1 2 D", kAllNo + kHowMany + kEnterCards, kSpades,
+       "2 D"},
+      {"an answer runs into the draw count", kSpades + " n y2 3 C 4 C n",
+       kIntro + kAskHand1 + kAskDraws0 + kHowMany + kEnterCards + kAskDraws1,
+       kSpades + " 3 C 4 C", ""},
+      {"cards beyond the deciding size are read but not kept",
+       kSpades + " n y 60 " + repeat("2 C", 60) + " y 1 3 C",
+       kIntro + kAskHand1 + kAskDraws0 + kHowMany + kEnterCards + kAskDraws1 +
+           kHowMany + kEnterCards,
+       kSpades + " " + repeat("2 C", 46), "3 C"},
+  };
+  for (const DialogueCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::istringstream in(c.input);
+    std::ostringstream out;
+    const Hands hands = readStackedHands(in, out);
+    EXPECT_EQ(out.str(), c.console);
+    EXPECT_EQ(textOf(hands[0]), c.hand0);
+    EXPECT_EQ(textOf(hands[1]), c.hand1);
+  }
+}
+
+// After a failed read the stream refuses every further read: the buffer, the
+// answer and the draw count keep their values and counted reads still append.
+TEST(ReadStackedHands, KeepsCountsAndValuesAfterAFailedRead) {
+  const std::vector<DialogueCase> cases = {
+      {"no input at all", "", kAllNo, repeat("2 H", 7), ""},
+      {"input ends inside hand[0]", "14 S 13 S", kAllNo,
+       "14 S 13 S " + repeat("13 S", 5), ""},
+      {"input ends between face and suit", "14 S 10", kAllNo,
+       "14 S " + repeat("10 S", 6), ""},
+      {"malformed face", "14 S x S 12 S", kAllNo, "14 S " + repeat("0 S", 6),
+       ""},
+      {"face too large", "14 S 99999999999 S", kAllNo,
+       "14 S " + repeat("2147483647 S", 6), ""},
+      {"input ends after a yes keeps the answer", kSpades + " y " + kHearts,
+       kIntro + kAskHand1 + kHand1 + kAskDraws0 + kHowMany + kEnterCards +
+           kAskDraws1 + kHowMany + kEnterCards,
+       kSpades, kHearts},
+      {"input ends after how many keeps the draw count",
+       kSpades + " n y 2 2 H 3 H y",
+       kIntro + kAskHand1 + kAskDraws0 + kHowMany + kEnterCards + kAskDraws1 +
+           kHowMany + kEnterCards,
+       kSpades + " 2 H 3 H", "3 H 3 H"},
+      {"malformed draw count reads as zero", kSpades + " n y many 2 H",
+       kIntro + kAskHand1 + kAskDraws0 + kHowMany + kEnterCards + kAskDraws1 +
+           kHowMany + kEnterCards,
+       kSpades, ""},
+      {"largest draw count with input ending early",
+       kSpades + " n y 2147483647 2 D",
+       kIntro + kAskHand1 + kAskDraws0 + kHowMany + kEnterCards + kAskDraws1 +
+           kHowMany + kEnterCards,
+       kSpades + " " + repeat("2 D", 46), repeat("2 D", 53)},
+  };
+  for (const DialogueCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::istringstream in(c.input);
+    std::ostringstream out;
+    const Hands hands = readStackedHands(in, out);
+    EXPECT_EQ(out.str(), c.console);
+    EXPECT_EQ(textOf(hands[0]), c.hand0);
+    EXPECT_EQ(textOf(hands[1]), c.hand1);
+  }
+}
+
+struct RefusalCase {
+  const char* name;
+  std::string input;
+  std::string lastLines;
+};
+
+TEST(RunStackingSession, RefusesARunWithACardMissingFromTheDeck) {
+  const std::vector<RefusalCase> cases = {
+      {"card not in the deck", "14 S 13 S 15 H 11 S 10 S 9 S 8 S n n n",
+       "15 H in hand[0] not found in deck!\nAborting program\n"},
+      {"card typed twice in hand[0]", "14 S 13 S 14 S 11 S 10 S 9 S 8 S n n n",
+       "14 S in hand[0] not found in deck!\nAborting program\n"},
+      {"card typed for both hands",
+       kSpades + " y 14 H 13 H 12 H 11 H 10 H 9 H 14 S n n",
+       "14 S in hand[1] not found in deck!\nAborting program\n"},
+      {"card drawn twice by hand[1]", kSpades + " n n y 2 3 D 3 D",
+       "3 D in hand[1] not found in deck!\nAborting program\n"},
+      {"lower-case suit", "14 s 13 S 12 S 11 S 10 S 9 S 8 S n n n",
+       "14 s in hand[0] not found in deck!\nAborting program\n"},
+      {"negative face", "-3 X 13 S 12 S 11 S 10 S 9 S 8 S n n n",
+       "-3 X in hand[0] not found in deck!\nAborting program\n"},
+      {"no input at all", "",
+       "2 H in hand[0] not found in deck!\nAborting program\n"},
+  };
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::istringstream in(c.input);
+    std::ostringstream out;
+    EXPECT_EQ(runStackingSession(in, out), 1);
+    const std::string console = out.str();
+    ASSERT_GE(console.size(), c.lastLines.size());
+    EXPECT_EQ(console.substr(console.size() - c.lastLines.size()), c.lastLines);
+  }
+}
+
+TEST(RunStackingSession, AbortsOnCardTypedTwiceWithExactConsoleText) {
+  std::istringstream in("14 S 13 S 12 S 11 S 10 S 9 S 14 S\nn\nn\nn\n");
+  std::ostringstream out;
+  EXPECT_EQ(runStackingSession(in, out), 1);
+  EXPECT_EQ(out.str(),
+            "Enter cards as face suit\n"
+            "hand[0] = stack hand[1] too? (y/n): "
+            "stack draws for hand[0]? (y/n): "
+            "stack draws for hand[1]? (y/n): "
+            "14 S in hand[0] not found in deck!\n"
+            "Aborting program\n");
+}
+
+TEST(StackDeck, LeavesTheUnstackedCardsInFullDeckOrder) {
+  std::istringstream in(kSpades + " n n n");
+  std::ostringstream out;
+  const std::optional<StackedDeck> stacked = stackDeck(in, out);
+  ASSERT_TRUE(stacked.has_value());
+  EXPECT_EQ(textOf(stacked->hands[0]), kSpades);
+  EXPECT_EQ(stacked->deck.size(), 45u);
+  EXPECT_EQ(formatCard(stacked->deck.front()), "2 H");
+  EXPECT_EQ(formatCard(stacked->deck.back()), "7 S");
+}
+
+TEST(StackDeck, SucceedsWithAllFiftyTwoCardsStacked) {
+  std::vector<std::string> cards;
+  for (const char* suit : {"H", "D", "C", "S"}) {
+    for (int face = 2; face <= 14; ++face) {
+      cards.push_back(std::to_string(face) + " " + suit);
+    }
+  }
+  auto run = [&cards](std::size_t from, std::size_t count) {
+    std::string text;
+    for (std::size_t i = from; i < from + count; ++i) text += cards[i] + " ";
+    return text;
+  };
+  std::istringstream in(run(0, 7) + "y " + run(7, 7) + "y 19 " + run(14, 19) +
+                        "y 19 " + run(33, 19));
+  std::ostringstream out;
+  const std::optional<StackedDeck> stacked = stackDeck(in, out);
+  ASSERT_TRUE(stacked.has_value());
+  EXPECT_EQ(stacked->hands[0].size() + stacked->hands[1].size(), 52u);
+  EXPECT_TRUE(stacked->deck.empty());
+}
+
+}  // namespace
