@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Peak memory and time of stackdeck on inputs that ask for the largest draw
+# count. Usage: bench/bench.sh [build-dir]   (default: build)
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+build=${1:-build}
+exe=$(realpath "$build/stackdeck")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+hand0='14 S 13 S 12 S 11 S 10 S 9 S 8 S'
+
+# Prints the peak resident memory and wall time of stackdeck reading $1.
+measure() {
+  local label=$1 input=$2
+  (cd "$work" && /usr/bin/time -f '%M %e' -o "$work/time" \
+    "$exe" <"$input" >"$work/console" || true)
+  read -r kib seconds < <(tail -n 1 "$work/time")
+  printf '%-44s %8s KiB %6s s  %s\n' "$label" "$kib" "$seconds" \
+    "$(tail -c 60 "$work/console" | tr '\n' '|')"
+}
+
+printf '%s n y 2147483647 2 D' "$hand0" >"$work/ends-early"
+measure "draw count 2147483647, input ends early" "$work/ends-early"
+
+# About 8 MB of cards after the largest draw count.
+{
+  printf '%s n y 2147483647 ' "$hand0"
+  head -c 8000000 < <(yes '2 C 3 C 4 C 5 C' | tr '\n' ' ')
+} >"$work/8mb"
+measure "draw count 2147483647, 8 MB of cards" "$work/8mb"
+
+{
+  printf '%s n y 2147483647 ' "$hand0"
+  head -c 32000000 < <(yes '2 C 3 C 4 C 5 C' | tr '\n' ' ')
+} >"$work/32mb"
+measure "draw count 2147483647, 32 MB of cards" "$work/32mb"
