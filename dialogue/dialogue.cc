@@ -2,13 +2,15 @@
 
 #include <string>
 
+#include "deckfile/deckfile.h"
+
 namespace {
 
 constexpr char kYes = 'y';
 constexpr char kInitialAnswer = 'n';
 constexpr Card kInitialBuffer = {'H', 2};
 
-// Writes `prompt` and makes it visible before the next read waits.
+// Writes `text` and makes it visible before the next read waits.
 void prompt(std::ostream& out, const char* text) { out << text << std::flush; }
 
 // Appends `copies` copies of `card`, never growing `hand` past
@@ -57,6 +59,21 @@ void printRefusal(std::ostream& out, const MissingCard& missing) {
   out << "Aborting program" << std::endl;
 }
 
+void printDeckFileReport(std::ostream& out, const DeckFileResult& result) {
+  switch (result.status) {
+    case DeckFileStatus::kWritten:
+      out << result.entries << " cards written to file." << std::endl;
+      break;
+    case DeckFileStatus::kOpenFailed:
+      out << "couldn't open file." << std::endl;
+      break;
+    case DeckFileStatus::kWriteFailed:
+      out << "couldn't write file." << std::endl;
+      break;
+  }
+  out << std::endl;
+}
+
 }  // namespace
 
 void readCard(std::istream& in, Card& buffer) {
@@ -95,6 +112,11 @@ std::optional<StackedDeck> stackDeck(std::istream& in, std::ostream& out) {
   return stacked;
 }
 
-int runStackingSession(std::istream& in, std::ostream& out) {
-  return stackDeck(in, out) ? 0 : kRefusedStatus;
+int runStackingSession(std::istream& in, std::ostream& out,
+                       const std::string& deckPath) {
+  const std::optional<StackedDeck> stacked = stackDeck(in, out);
+  if (!stacked) return kRefusedStatus;
+  printDeckFileReport(
+      out, writeStackedDeck(stacked->hands, stacked->deck, deckPath));
+  return 0;
 }

@@ -6,6 +6,7 @@
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "cards/cards.h"
 
@@ -41,8 +42,11 @@ std::optional<StackedDeck> stackDeck(std::istream& in, std::ostream& out);
 // Exit status of a run that was refused for a missing card.
 constexpr int kRefusedStatus = 1;
 
-// Runs the whole stacking dialogue on `in` and `out` and returns the exit
-// status: 0, or kRefusedStatus when the run was refused.
-int runStackingSession(std::istream& in, std::ostream& out);
+// Runs the whole stacking dialogue on `in` and `out`, then writes the deck file
+// at `deckPath` and reports on `out` how that went. Returns the exit status:
+// kRefusedStatus when the run was refused (the deck file is not touched),
+// otherwise 0, also when the deck file could not be opened or written.
+int runStackingSession(std::istream& in, std::ostream& out,
+                       const std::string& deckPath);
 
 #endif  // STACKDECK_DIALOGUE_DIALOGUE_H_

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/card_text.h"
+#include "tests/temp_dir.h"
 
 namespace {
 
@@ -155,11 +156,14 @@ TEST(RunStackingSession, RefusesARunWithACardMissingFromTheDeck) {
       {"no input at all", "",
        "2 H in hand[0] not found in deck!\nAborting program\n"},
   };
+  const TempDir dir;
+  const std::filesystem::path deckPath = dir.path() / "deck.txt";
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::istringstream in(c.input);
     std::ostringstream out;
-    EXPECT_EQ(runStackingSession(in, out), 1);
+    EXPECT_EQ(runStackingSession(in, out, deckPath), 1);
+    EXPECT_FALSE(std::filesystem::exists(deckPath));
     const std::string console = out.str();
     ASSERT_GE(console.size(), c.lastLines.size());
     EXPECT_EQ(console.substr(console.size() - c.lastLines.size()), c.lastLines);
@@ -167,9 +171,10 @@ TEST(RunStackingSession, RefusesARunWithACardMissingFromTheDeck) {
 }
 
 TEST(RunStackingSession, AbortsOnCardTypedTwiceWithExactConsoleText) {
+  const TempDir dir;
   std::istringstream in("14 S 13 S 12 S 11 S 10 S 9 S 14 S\nn\nn\nn\n");
   std::ostringstream out;
-  EXPECT_EQ(runStackingSession(in, out), 1);
+  EXPECT_EQ(runStackingSession(in, out, dir.path() / "deck.txt"), 1);
   EXPECT_EQ(out.str(),
             "Enter cards as face suit\n"
             "hand[0] = stack hand[1] too? (y/n): "
@@ -177,6 +182,57 @@ TEST(RunStackingSession, AbortsOnCardTypedTwiceWithExactConsoleText) {
             "stack draws for hand[1]? (y/n): "
             "14 S in hand[0] not found in deck!\n"
             "Aborting program\n");
+}
+
+// What stands at the deck file's path before a run.
+enum class Before { kNothing, kOldFile, kDirectory, kLinkToFullDevice };
+
+void prepare(const std::filesystem::path& path, Before before) {
+  switch (before) {
+    case Before::kNothing:
+      break;
+    case Before::kOldFile:
+      writeFile(path, std::string(4096, 'x'));
+      break;
+    case Before::kDirectory:
+      std::filesystem::create_directory(path);
+      break;
+    case Before::kLinkToFullDevice:
+      std::filesystem::create_symlink("/dev/full", path);
+      break;
+  }
+}
+
+struct ReportCase {
+  const char* name;
+  Before before;
+  const char* report;
+  bool written;
+};
+
+TEST(RunStackingSession, ReportsTheDeckFileAndExitsZero) {
+  const std::vector<ReportCase> cases = {
+      {"file written", Before::kNothing, "52 cards written to file.\n\n", true},
+      {"earlier file replaced", Before::kOldFile,
+       "52 cards written to file.\n\n", true},
+      {"directory in the way", Before::kDirectory, "couldn't open file.\n\n",
+       false},
+      {"full device", Before::kLinkToFullDevice, "couldn't write file.\n\n",
+       false},
+  };
+  for (const ReportCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TempDir dir;
+    const std::filesystem::path deckPath = dir.path() / "deck.txt";
+    prepare(deckPath, c.before);
+    std::istringstream in(kSpades + " n n n");
+    std::ostringstream out;
+    EXPECT_EQ(runStackingSession(in, out, deckPath), 0);
+    EXPECT_EQ(out.str(), kAllNo + c.report);
+    if (c.written) {
+      EXPECT_EQ(readFile(deckPath), fixture("spades_only.deck"));
+    }
+  }
 }
 
 TEST(StackDeck, LeavesTheUnstackedCardsInFullDeckOrder) {

@@ -1,39 +1,23 @@
 // Runs the real stackdeck executable in a temporary working directory with a
-// fixture as its standard input, and checks its console, its files and its
-// exit status.
+// fixture as its standard input, and checks its console, its deck file and
+// its exit status.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/temp_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void writeFile(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string fixture(const std::string& name) {
-  const fs::path path = fs::path(STACKDECK_FIXTURES) / name;
-  EXPECT_TRUE(fs::exists(path)) << path;
-  return readFile(path);
-}
+constexpr char kDeckFile[] = "testGameNew.txt";
 
 struct Outcome {
   std::string console;
@@ -44,28 +28,24 @@ struct Outcome {
 class EndToEnd : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern =
-        (fs::temp_directory_path() / "stackdeck-e2e-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    work_ = root_ / "work";
+    ASSERT_FALSE(root_.path().empty());
     fs::create_directory(work_);
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   // Runs stackdeck in the working directory with `input` as standard input.
   Outcome run(const std::string& input) {
-    const fs::path in = root_ / "stdin";
-    const fs::path out = root_ / "stdout";
-    const fs::path err = root_ / "stderr";
+    const fs::path in = root_.path() / "stdin";
+    const fs::path out = root_.path() / "stdout";
+    const fs::path err = root_.path() / "stderr";
     writeFile(in, input);
     const pid_t pid = fork();
     if (pid == 0) {
-      if (chdir(work_.c_str()) != 0) _exit(127);
       const int inFd = open(in.c_str(), O_RDONLY);
       const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       const int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      if (inFd < 0 || outFd < 0 || errFd < 0) _exit(127);
+      if (inFd < 0 || outFd < 0 || errFd < 0 || chdir(work_.c_str()) != 0) {
+        _exit(127);
+      }
       dup2(inFd, STDIN_FILENO);
       dup2(outFd, STDOUT_FILENO);
       dup2(errFd, STDERR_FILENO);
@@ -78,45 +58,74 @@ class EndToEnd : public testing::Test {
                    WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1};
   }
 
-  std::vector<std::string> workFiles() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(work_)) {
-      names.push_back(entry.path().filename().string());
-    }
-    return names;
-  }
+  fs::path deckFile() const { return work_ / kDeckFile; }
 
-  fs::path root_;
-  fs::path work_;
+  TempDir root_;
+  fs::path work_ = root_.path() / "work";
 };
 
-struct ConsoleCase {
+struct RunCase {
   const char* fixture;  // NAME.input is typed, NAME.console is expected
   int status;
+  const char* deck;  // the expected deck file, or null when none is written
 };
 
-TEST_F(EndToEnd, PrintsTheDialogueAndExitsWithItsStatus) {
-  const std::vector<ConsoleCase> cases = {
-      {"spades_only", 0},
-      {"card_not_in_deck", 1},
-      {"typed_for_both_hands", 1},
-      {"input_ends_mid_dialogue", 1},
-      {"malformed_number_mid_dialogue", 0},
+TEST_F(EndToEnd, PrintsTheDialogueWritesTheDeckAndExitsWithItsStatus) {
+  const std::vector<RunCase> cases = {
+      {"spades_only", 0, "spades_only.deck"},
+      {"both_hands_with_draws", 0, "both_hands_with_draws.deck"},
+      {"malformed_number_mid_dialogue", 0, "spades_only.deck"},
+      {"card_not_in_deck", 1, nullptr},
+      {"typed_for_both_hands", 1, nullptr},
+      {"input_ends_mid_dialogue", 1, nullptr},
   };
-  for (const ConsoleCase& c : cases) {
+  for (const RunCase& c : cases) {
     SCOPED_TRACE(c.fixture);
+    fs::remove(deckFile());
     const std::string name = c.fixture;
     const Outcome result = run(fixture(name + ".input"));
     EXPECT_EQ(result.console, fixture(name + ".console"));
     EXPECT_EQ(result.errors, "");
     EXPECT_EQ(result.status, c.status);
+    if (c.deck != nullptr) {
+      EXPECT_EQ(readFile(deckFile()), fixture(c.deck));
+    } else {
+      EXPECT_FALSE(fs::exists(deckFile()));
+    }
   }
 }
 
-TEST_F(EndToEnd, RefusedRunWritesNoFile) {
-  const Outcome result = run(fixture("card_not_in_deck.input"));
-  EXPECT_EQ(result.status, 1);
-  EXPECT_TRUE(workFiles().empty());
+TEST_F(EndToEnd, RefusedRunLeavesAnEarlierDeckFileUntouched) {
+  const std::string earlier = "an earlier deck\n  with trailing blanks  ";
+  writeFile(deckFile(), earlier);
+  EXPECT_EQ(run(fixture("card_not_in_deck.input")).status, 1);
+  EXPECT_EQ(readFile(deckFile()), earlier);
+}
+
+TEST_F(EndToEnd, ReplacesAnEarlierDeckFileCompletely) {
+  writeFile(deckFile(), std::string(10000, '#'));
+  EXPECT_EQ(run(fixture("spades_only.input")).status, 0);
+  EXPECT_EQ(readFile(deckFile()), fixture("spades_only.deck"));
+}
+
+TEST_F(EndToEnd, ReportsADeckFileThatCannotBeOpened) {
+  fs::create_directory(deckFile());
+  const Outcome result = run(fixture("spades_only.input"));
+  EXPECT_EQ(result.console,
+            fixture("spades_only.prompts") + "couldn't open file.\n\n");
+  EXPECT_EQ(result.errors, "");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_TRUE(fs::is_directory(deckFile()));
+}
+
+TEST_F(EndToEnd, ReportsADeckFileThatCannotBeWritten) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  fs::create_symlink("/dev/full", deckFile());
+  const Outcome result = run(fixture("spades_only.input"));
+  EXPECT_EQ(result.console,
+            fixture("spades_only.prompts") + "couldn't write file.\n\n");
+  EXPECT_EQ(result.errors, "");
+  EXPECT_EQ(result.status, 0);
 }
 
 }  // namespace

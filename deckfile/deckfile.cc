@@ -1,0 +1,48 @@
+#include "deckfile/deckfile.h"
+
+#include <fstream>
+
+namespace {
+
+constexpr char kHand0Separator[] = "  ";
+constexpr char kLineSeparator[] = "\n";
+
+}  // namespace
+
+std::int32_t writeDealingOrder(std::ostream& out, const Hands& hands,
+                               const CardList& deck) {
+  std::int32_t count = 0;
+  auto writeEntry = [&out, &count](const Card& card, const char* separator) {
+    out << formatCard(card) << separator;
+    if (++count == kBlankLineAfterEntry) out << '\n';
+  };
+  auto hand0 = hands[0].begin();
+  auto hand1 = hands[1].begin();
+  auto rest = deck.begin();
+  for (bool wrote = true; wrote;) {
+    wrote = false;
+    if (hand0 != hands[0].end()) {
+      writeEntry(*hand0++, kHand0Separator);
+      if (hand0 == hands[0].end()) out << '\n';
+      wrote = true;
+    }
+    if (hand1 != hands[1].end()) {
+      writeEntry(*hand1++, kLineSeparator);
+      wrote = true;
+    } else if (rest != deck.end()) {
+      writeEntry(*rest++, kLineSeparator);
+      wrote = true;
+    }
+  }
+  return count;
+}
+
+DeckFileResult writeStackedDeck(const Hands& hands, const CardList& deck,
+                                const std::string& path) {
+  std::ofstream file(path);
+  if (!file.is_open()) return {DeckFileStatus::kOpenFailed, 0};
+  const std::int32_t entries = writeDealingOrder(file, hands, deck);
+  file.close();
+  if (file.fail()) return {DeckFileStatus::kWriteFailed, entries};
+  return {DeckFileStatus::kWritten, entries};
+}

@@ -1,0 +1,148 @@
+#include "deckfile/deckfile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/card_text.h"
+#include "tests/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct LayoutCase {
+  const char* name;
+  const char* hand0;
+  const char* hand1;
+  const char* deck;
+  const char* layout;
+};
+
+TEST(WriteDealingOrder, AlternatesHand0WithHand1ThenTheDeck) {
+  const std::vector<LayoutCase> cases = {
+      {"nothing to write", "", "", "", ""},
+      {"hand[0] alone", "2 H 3 H", "", "", "2 H  3 H  \n"},
+      {"deck alone", "", "", "2 H 3 H", "2 H\n3 H\n"},
+      {"the deck fills in once hand[1] runs out", "2 H 3 H 4 H", "5 H",
+       "6 H 7 H 8 H", "2 H  5 H\n3 H  6 H\n4 H  \n7 H\n8 H\n"},
+      {"hand[1] longer than hand[0]", "2 H", "3 H 4 H", "5 H",
+       "2 H  \n3 H\n4 H\n5 H\n"},
+      {"14th entry on hand[0]'s last card", "2 H 3 H 4 H 5 H 6 H 7 H 8 H 9 H",
+       "2 D 3 D 4 D 5 D 6 D 7 D", "",
+       "2 H  2 D\n3 H  3 D\n4 H  4 D\n5 H  5 D\n6 H  6 D\n7 H  7 D\n"
+       "8 H  9 H  \n\n"},
+      {"14th entry on hand[0] before its last card",
+       "2 H 3 H 4 H 5 H 6 H 7 H 8 H 9 H 10 H", "2 D 3 D 4 D 5 D 6 D 7 D", "",
+       "2 H  2 D\n3 H  3 D\n4 H  4 D\n5 H  5 D\n6 H  6 D\n7 H  7 D\n"
+       "8 H  9 H  \n10 H  \n"},
+      {"14th entry on the deck", "", "",
+       "2 H 3 H 4 H 5 H 6 H 7 H 8 H 9 H 10 H 11 H 12 H 13 H 14 H 2 D 3 D",
+       "2 H\n3 H\n4 H\n5 H\n6 H\n7 H\n8 H\n9 H\n10 H\n11 H\n12 H\n13 H\n14 H\n"
+       "2 D\n\n3 D\n"},
+      {"typed cards keep their text", "-3 X", "0 h", "", "-3 X  \n0 h\n"},
+  };
+  for (const LayoutCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Hands hands = {cardsFrom(c.hand0), cardsFrom(c.hand1)};
+    const CardList deck = cardsFrom(c.deck);
+    std::ostringstream out;
+    const std::int32_t entries = writeDealingOrder(out, hands, deck);
+    EXPECT_EQ(out.str(), c.layout);
+    EXPECT_EQ(entries, static_cast<std::int32_t>(
+                           hands[0].size() + hands[1].size() + deck.size()));
+  }
+}
+
+// Stacks the hands against a full deck, as a run does.
+struct StackedRun {
+  Hands hands;
+  CardList deck;
+};
+
+StackedRun stack(const std::string& hand0, const std::string& hand1) {
+  StackedRun run{{cardsFrom(hand0), cardsFrom(hand1)}, {}};
+  buildFullDeck(run.deck);
+  EXPECT_FALSE(takeStackedCards(run.deck, run.hands).has_value());
+  return run;
+}
+
+struct FileCase {
+  const char* fixture;  // the expected layout, under tests/fixtures
+  const char* hand0;
+  const char* hand1;
+};
+
+const char kSpades[] = "14 S 13 S 12 S 11 S 10 S 9 S 8 S";
+const char kHearts[] = "14 H 13 H 12 H 11 H 10 H 9 H 8 H";
+
+TEST(WriteDealingOrder, LaysOutAFullRunCardForCard) {
+  const std::string allCards =
+      "2 H 3 H 4 H 5 H 6 H 7 H 8 H 9 H 10 H 11 H 12 H 13 H 14 H "
+      "2 D 3 D 4 D 5 D 6 D 7 D 8 D 9 D 10 D 11 D 12 D 13 D 14 D "
+      "2 C 3 C 4 C 5 C 6 C 7 C 8 C 9 C 10 C 11 C 12 C 13 C 14 C "
+      "2 S 3 S 4 S 5 S 6 S 7 S 8 S 9 S 10 S 11 S 12 S 13 S 14 S";
+  const std::vector<FileCase> cases = {
+      {"spades_only.deck", kSpades, ""},
+      {"both_hands_with_draws.deck", "14 S 13 S 12 S 11 S 10 S 9 S 8 S 7 S 6 S",
+       "14 H 13 H 12 H 11 H 10 H 9 H 8 H 7 H"},
+      {"seven_each.deck", kSpades, kHearts},
+      {"hand1_only_draws.deck", kSpades, "2 D 3 D"},
+      {"hand1_longer.deck", kSpades,
+       "14 H 13 H 12 H 11 H 10 H 9 H 8 H 7 H 6 H 5 H"},
+      {"hand0_holds_all.deck", allCards.c_str(), ""},
+  };
+  for (const FileCase& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    const StackedRun run = stack(c.hand0, c.hand1);
+    std::ostringstream out;
+    EXPECT_EQ(writeDealingOrder(out, run.hands, run.deck), 52);
+    EXPECT_EQ(out.str(), fixture(c.fixture));
+  }
+}
+
+class WriteStackedDeck : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_FALSE(dir_.path().empty()); }
+  fs::path deckPath() const { return dir_.path() / kDeckFileName; }
+
+  TempDir dir_;
+  StackedRun run_ = stack(kSpades, "");
+};
+
+TEST_F(WriteStackedDeck, WritesTheFileAndCountsItsEntries) {
+  const DeckFileResult result =
+      writeStackedDeck(run_.hands, run_.deck, deckPath());
+  EXPECT_EQ(result.status, DeckFileStatus::kWritten);
+  EXPECT_EQ(result.entries, 52);
+  EXPECT_EQ(readFile(deckPath()), fixture("spades_only.deck"));
+}
+
+TEST_F(WriteStackedDeck, ReplacesAnEarlierFileCompletely) {
+  writeFile(deckPath(), std::string(4096, 'x'));
+  EXPECT_EQ(writeStackedDeck(run_.hands, run_.deck, deckPath()).status,
+            DeckFileStatus::kWritten);
+  EXPECT_EQ(readFile(deckPath()), fixture("spades_only.deck"));
+}
+
+TEST_F(WriteStackedDeck, ReportsAFileThatCannotBeOpened) {
+  fs::create_directory(deckPath());
+  const DeckFileResult result =
+      writeStackedDeck(run_.hands, run_.deck, deckPath());
+  EXPECT_EQ(result.status, DeckFileStatus::kOpenFailed);
+  EXPECT_TRUE(fs::is_directory(deckPath()));
+}
+
+TEST_F(WriteStackedDeck, ReportsAFileThatCannotBeWritten) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  fs::create_symlink("/dev/full", deckPath());
+  const DeckFileResult result =
+      writeStackedDeck(run_.hands, run_.deck, deckPath());
+  EXPECT_EQ(result.status, DeckFileStatus::kWriteFailed);
+  EXPECT_EQ(result.entries, 52);
+}
+
+}  // namespace
