@@ -1,6 +1,7 @@
 #include "deckfile/deckfile.h"
 
 #include <fstream>
+#include <string>
 
 namespace {
 
@@ -11,10 +12,13 @@ constexpr char kLineSeparator[] = "\n";
 
 std::int32_t writeDealingOrder(std::ostream& out, const Hands& hands,
                                const CardList& deck) {
+  // The layout is composed in memory and handed to the stream in one write.
+  std::string layout;
   std::int32_t count = 0;
-  auto writeEntry = [&out, &count](const Card& card, const char* separator) {
-    out << formatCard(card) << separator;
-    if (++count == kBlankLineAfterEntry) out << '\n';
+  auto writeEntry = [&layout, &count](const Card& card, const char* separator) {
+    layout += formatCard(card);
+    layout += separator;
+    if (++count == kBlankLineAfterEntry) layout += '\n';
   };
   auto hand0 = hands[0].begin();
   auto hand1 = hands[1].begin();
@@ -23,7 +27,7 @@ std::int32_t writeDealingOrder(std::ostream& out, const Hands& hands,
     wrote = false;
     if (hand0 != hands[0].end()) {
       writeEntry(*hand0++, kHand0Separator);
-      if (hand0 == hands[0].end()) out << '\n';
+      if (hand0 == hands[0].end()) layout += '\n';
       wrote = true;
     }
     if (hand1 != hands[1].end()) {
@@ -34,6 +38,7 @@ std::int32_t writeDealingOrder(std::ostream& out, const Hands& hands,
       wrote = true;
     }
   }
+  out.write(layout.data(), static_cast<std::streamsize>(layout.size()));
   return count;
 }
 
