@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Peak memory and time of stackdeck on inputs that ask for the largest draw
-# count. Usage: bench/bench.sh [build-dir]   (default: build)
+# Instructions of a typical run beside those of a minimal C++ program, then
+# peak memory and time on inputs that ask for the largest draw count.
+# Usage: bench/bench.sh [build-dir]   (default: build, a RelWithDebInfo build)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 build=${1:-build}
@@ -9,6 +10,20 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 hand0='14 S 13 S 12 S 11 S 10 S 9 S 8 S'
+
+# Instructions executed by "$@" under callgrind, from start to exit.
+instructions() {
+  (cd "$work" && valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+    "$@" 2>&1 >/dev/null | sed -n 's/.*Collected : *//p')
+}
+
+"${CXX:-c++}" -std=c++17 -O2 -g bench/minimal.cc -o "$work/minimal"
+typical=$(instructions "$exe" <tests/fixtures/both_hands_with_draws.input)
+minimal=$(instructions "$work/minimal")
+printf '%-44s %10s instructions\n' "typical run (both hands, draws)" "$typical" \
+  "minimal C++ program (one line)" "$minimal"
+awk -v t="$typical" -v m="$minimal" 'BEGIN { printf "%-44s %10.3f\n", "ratio", t / m }'
+echo
 
 # Prints the peak resident memory and wall time of stackdeck reading $1.
 measure() {

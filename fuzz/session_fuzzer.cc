@@ -1,0 +1,164 @@
+// Feeds arbitrary bytes to a whole stacking session, with the deck layout
+// written to memory, and aborts when a property every run must have fails.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "cards/cards.h"
+#include "deckfile/deckfile.h"
+#include "dialogue/dialogue.h"
+
+namespace {
+
+void require(bool holds, const char* property) {
+  if (holds) return;
+  std::fprintf(stderr, "property failed: %s\n", property);
+  std::abort();
+}
+
+bool startsWith(const std::string& text, std::size_t at,
+                const std::string& prefix) {
+  return text.compare(at, prefix.size(), prefix) == 0;
+}
+
+// The length of the prompts the dialogue writes before any result, starting
+// at `at`.
+std::size_t skipPrompts(const std::string& console, std::size_t at) {
+  static const char* const kPrompts[] = {
+      "hand[0] = ",
+      "stack hand[1] too? (y/n): ",
+      "hand[1] = ",
+      "stack draws for hand[0]? (y/n): ",
+      "stack draws for hand[1]? (y/n): ",
+      "how many? ",
+      "enter the cards: ",
+  };
+  for (bool found = true; found;) {
+    found = false;
+    for (const char* prompt : kPrompts) {
+      if (startsWith(console, at, prompt)) {
+        at += std::string(prompt).size();
+        found = true;
+      }
+    }
+  }
+  return at;
+}
+
+// Checks that `rest` is exactly the two refusal lines.
+void checkRefusal(const std::string& rest) {
+  const std::string inHand = " in hand[";
+  const std::string tail = "] not found in deck!\nAborting program\n";
+  require(rest.size() > inHand.size() + 1 + tail.size(),
+          "a refusal has two lines");
+  const std::size_t hand = rest.size() - tail.size() - 1;
+  require(rest.compare(hand + 1, std::string::npos, tail) == 0,
+          "refusal ends with the not-found and Aborting lines");
+  require(rest[hand] == '0' || rest[hand] == '1', "refusal names hand 0 or 1");
+  const std::size_t card = hand - inHand.size();
+  require(rest.compare(card, inHand.size(), inHand) == 0,
+          "refusal line names a hand");
+  std::istringstream text(rest.substr(0, card));
+  Card named{};
+  text >> named.face >> named.suit;
+  require(
+      text && text.get() == EOF && formatCard(named) == rest.substr(0, card),
+      "refusal line starts with one card's text form");
+}
+
+// Parses a layout into its entries, marking hand[0]'s; checks its shape.
+std::string hand0Entries(const std::string& layout,
+                         std::set<std::pair<char, int>>& seen) {
+  std::string hand0;
+  std::size_t at = 0;
+  while (at < layout.size()) {
+    if (layout[at] == '\n') {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < layout.size() && layout[end] != ' ') ++end;
+    require(end + 2 < layout.size(), "an entry has a face and a suit");
+    const Card card{layout[end + 1],
+                    std::atoi(layout.substr(at, end - at).c_str())};
+    require(formatCard(card) == layout.substr(at, end + 2 - at),
+            "an entry is a card's text form");
+    require(seen.insert({card.suit, card.face}).second,
+            "every card appears once");
+    at = end + 2;
+    if (startsWith(layout, at, "  ")) {
+      hand0 += formatCard(card) + ",";
+      at += 2;
+    } else {
+      require(layout[at] == '\n', "an entry ends in two spaces or a line end");
+      ++at;
+    }
+  }
+  return hand0;
+}
+
+void checkLayout(const StackedDeck& stacked) {
+  std::ostringstream layout;
+  require(
+      writeDealingOrder(layout, stacked.hands, stacked.deck) == kFullDeckSize,
+      "a written layout counts 52 entries");
+  std::set<std::pair<char, int>> seen;
+  const std::string hand0 = hand0Entries(layout.str(), seen);
+  CardList fullDeck;
+  buildFullDeck(fullDeck);
+  require(seen.size() == fullDeck.size(), "the layout holds 52 entries");
+  for (const Card& card : fullDeck) {
+    require(seen.count({card.suit, card.face}) == 1,
+            "every card of the full deck appears");
+  }
+  std::string expected;
+  for (const Card& card : stacked.hands[0]) expected += formatCard(card) + ",";
+  require(hand0 == expected, "two-space entries are hand[0]'s, in order");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
+  const std::string input(reinterpret_cast<const char*>(data), size);
+
+  std::istringstream handsIn(input);
+  std::ostringstream handsOut;
+  const Hands hands = readStackedHands(handsIn, handsOut);
+  for (const CardList& hand : hands) {
+    require(hand.size() <= kDecidingHandSize,
+            "no hand holds more than the cards that decide the run");
+  }
+
+  std::istringstream in(input);
+  std::ostringstream out;
+  const std::optional<StackedDeck> stacked = stackDeck(in, out);
+  const std::string console = out.str();
+  const std::string intro = "Enter cards as face suit\n";
+  require(startsWith(console, 0, intro), "the dialogue opens with its line");
+  const std::size_t afterPrompts = skipPrompts(console, intro.size());
+  require(console.compare(0, afterPrompts, handsOut.str()) == 0,
+          "the same input gives the same dialogue");
+  if (stacked) {
+    require(afterPrompts == console.size(), "a stacked run prints no result");
+    checkLayout(*stacked);
+  } else {
+    checkRefusal(console.substr(afterPrompts));
+  }
+
+  // The whole run, its deck file going nowhere.
+  std::istringstream sessionIn(input);
+  std::ostringstream sessionOut;
+  const int status = runStackingSession(sessionIn, sessionOut, "/dev/null");
+  require(status == (stacked ? 0 : 1), "the status is 0 or 1 as stacked");
+  require(sessionOut.str() ==
+              console + (stacked ? "52 cards written to file.\n\n" : ""),
+          "a run reports 52 cards written, or only its refusal");
+  return 0;
+}
