@@ -37,6 +37,19 @@ struct DialogueCase {
   std::string hand1;
 };
 
+// Runs each case's input through the dialogue; checks console and hands.
+void expectDialogues(const std::vector<DialogueCase>& cases) {
+  for (const DialogueCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::istringstream in(c.input);
+    std::ostringstream out;
+    const Hands hands = readStackedHands(in, out);
+    EXPECT_EQ(out.str(), c.console);
+    EXPECT_EQ(textOf(hands[0]), c.hand0);
+    EXPECT_EQ(textOf(hands[1]), c.hand1);
+  }
+}
+
 TEST(ReadStackedHands, ReadsCardsAndAnswersByFormattedExtraction) {
   const std::vector<DialogueCase> cases = {
       {"answers no three times", kSpades + "\nn\nn\nn\n", kAllNo, kSpades, ""},
@@ -78,15 +91,7 @@ TEST(ReadStackedHands, ReadsCardsAndAnswersByFormattedExtraction) {
            kHowMany + kEnterCards,
        kSpades + " " + repeat("2 C", 46), "3 C"},
   };
-  for (const DialogueCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::istringstream in(c.input);
-    std::ostringstream out;
-    const Hands hands = readStackedHands(in, out);
-    EXPECT_EQ(out.str(), c.console);
-    EXPECT_EQ(textOf(hands[0]), c.hand0);
-    EXPECT_EQ(textOf(hands[1]), c.hand1);
-  }
+  expectDialogues(cases);
 }
 
 // After a failed read the stream refuses every further read: the buffer, the
@@ -121,15 +126,7 @@ TEST(ReadStackedHands, KeepsCountsAndValuesAfterAFailedRead) {
            kHowMany + kEnterCards,
        kSpades + " " + repeat("2 D", 46), repeat("2 D", 53)},
   };
-  for (const DialogueCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::istringstream in(c.input);
-    std::ostringstream out;
-    const Hands hands = readStackedHands(in, out);
-    EXPECT_EQ(out.str(), c.console);
-    EXPECT_EQ(textOf(hands[0]), c.hand0);
-    EXPECT_EQ(textOf(hands[1]), c.hand1);
-  }
+  expectDialogues(cases);
 }
 
 struct RefusalCase {
