@@ -9,7 +9,10 @@ mapfile -t sources < <(git ls-files --cached --others --exclude-standard '*.cc' 
 clang-format --dry-run --Werror "${sources[@]}"
 echo "clang-format: clean"
 
-# The fuzz target is compiled only in a clang fuzzing build.
+# The fuzz target is compiled only in the clang fuzzing build (fuzz/run.sh).
 mapfile -t units < <(printf '%s\n' "${sources[@]}" | grep '\.cc$' | grep -v '^fuzz/')
 clang-tidy -p "$build" --quiet "${units[@]}"
+if [[ -f build-fuzz/compile_commands.json ]]; then
+  clang-tidy -p build-fuzz --quiet fuzz/*.cc
+fi
 echo "clang-tidy: clean"
