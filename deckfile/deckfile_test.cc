@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/card_text.h"
-#include "tests/temp_dir.h"
+#include "tests/test_files.h"
 
 namespace fs = std::filesystem;
 

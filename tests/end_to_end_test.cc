@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/temp_dir.h"
+#include "tests/test_files.h"
 
 namespace fs = std::filesystem;
 

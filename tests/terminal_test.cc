@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/temp_dir.h"
+#include "tests/test_files.h"
 
 namespace {
 

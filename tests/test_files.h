@@ -1,5 +1,7 @@
-#ifndef STACKDECK_TESTS_TEMP_DIR_H_
-#define STACKDECK_TESTS_TEMP_DIR_H_
+#ifndef STACKDECK_TESTS_TEST_FILES_H_
+#define STACKDECK_TESTS_TEST_FILES_H_
+
+// Test helpers for temporary directories, files and fixtures.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -52,4 +54,4 @@ inline std::string fixture(const std::string& name) {
   return readFile(path);
 }
 
-#endif  // STACKDECK_TESTS_TEMP_DIR_H_
+#endif  // STACKDECK_TESTS_TEST_FILES_H_
