@@ -241,6 +241,11 @@ TEST(StackDeck, LeavesTheUnstackedCardsInFullDeckOrder) {
   EXPECT_EQ(stacked->deck.size(), 45u);
   EXPECT_EQ(formatCard(stacked->deck.front()), "2 H");
   EXPECT_EQ(formatCard(stacked->deck.back()), "7 S");
+  EXPECT_EQ(textOf(stacked->deck),
+            "2 H 3 H 4 H 5 H 6 H 7 H 8 H 9 H 10 H 11 H 12 H 13 H 14 H "
+            "2 D 3 D 4 D 5 D 6 D 7 D 8 D 9 D 10 D 11 D 12 D 13 D 14 D "
+            "2 C 3 C 4 C 5 C 6 C 7 C 8 C 9 C 10 C 11 C 12 C 13 C 14 C "
+            "2 S 3 S 4 S 5 S 6 S 7 S");
 }
 
 TEST(StackDeck, SucceedsWithAllFiftyTwoCardsStacked) {
