@@ -7,57 +7,79 @@
 namespace {
 
 constexpr char kYes = 'y';
-constexpr char kInitialAnswer = 'n';
-constexpr Card kInitialBuffer = {'H', 2};
+
+// The dialogue's console and the hands it fills. Every card, answer and count
+// is read afresh, so nothing else carries from one read to the next.
+struct Dialogue {
+  std::istream& in;
+  std::ostream& out;
+  Hands& hands;
+};
 
 // Writes `text` and makes it visible before the next read waits.
 void prompt(std::ostream& out, const char* text) { out << text << std::flush; }
 
-// Appends `copies` copies of `card`, never growing `hand` past
-// kDecidingHandSize.
-void appendUpTo(CardList& hand, const Card& card, std::int32_t copies) {
-  for (; copies > 0 && hand.size() < kDecidingHandSize; --copies) {
-    hand.push_back(card);
-  }
+ReadFailure failureOf(const std::istream& in) {
+  return in.eof() ? ReadFailure::kInputEnded : ReadFailure::kNotANumber;
 }
 
-// Reads `count` cards, appending the buffer to `hand` after each read. Once
-// the stream has failed every further read leaves the buffer as it is, so the
-// remaining appends are done at once.
-void readCards(std::istream& in, std::int32_t count, Card& buffer,
-               CardList& hand) {
+// Reads `count` cards for `hand`, keeping at most kDecidingHandSize of them;
+// stops at the first card that cannot be read.
+std::optional<FailedRead> readCards(Dialogue& dialogue, int hand,
+                                    std::int32_t count) {
+  CardList& cards = dialogue.hands[hand];
+  Card card{};
   for (std::int32_t read = 0; read < count; ++read) {
-    if (!in.good()) {
-      appendUpTo(hand, buffer, count - read);
-      return;
+    if (const std::optional<ReadFailure> failure =
+            readCard(dialogue.in, card)) {
+      return FailedRead{Reading::kCard, *failure, hand};
     }
-    readCard(in, buffer);
-    appendUpTo(hand, buffer, 1);
+    if (cards.size() < kDecidingHandSize) cards.push_back(card);
+  }
+  return std::nullopt;
+}
+
+// True only for the answer 'y'; an answer that cannot be read is no.
+bool askYesNo(Dialogue& dialogue, const char* question) {
+  prompt(dialogue.out, question);
+  char answer = 0;
+  return static_cast<bool>(dialogue.in >> answer) && answer == kYes;
+}
+
+std::optional<FailedRead> askForDraws(Dialogue& dialogue, int hand,
+                                      const char* question) {
+  if (!askYesNo(dialogue, question)) return std::nullopt;
+  prompt(dialogue.out, "how many? ");
+  std::int32_t count = 0;
+  if (!(dialogue.in >> count)) {
+    return FailedRead{Reading::kDrawCount, failureOf(dialogue.in), hand};
+  }
+  prompt(dialogue.out, "enter the cards: ");
+  return readCards(dialogue, hand, count);
+}
+
+void printFailedRead(std::ostream& out, const FailedRead& failed) {
+  const bool ended = failed.failure == ReadFailure::kInputEnded;
+  switch (failed.reading) {
+    case Reading::kCard:
+      out << "couldn't read a card for hand[" << failed.hand
+          << "]: " << (ended ? "input ended." : "its face is not a number.")
+          << std::endl;
+      break;
+    case Reading::kDrawCount:
+      out << "couldn't read how many cards hand[" << failed.hand
+          << "] draws: " << (ended ? "input ended." : "not a number.")
+          << std::endl;
+      break;
   }
 }
 
-bool askYesNo(std::istream& in, std::ostream& out, const char* question,
-              char& answer) {
-  prompt(out, question);
-  in >> answer;
-  return answer == kYes;
-}
-
-void askForDraws(std::istream& in, std::ostream& out, const char* question,
-                 char& answer, std::int32_t& drawCount, Card& buffer,
-                 CardList& hand) {
-  if (!askYesNo(in, out, question, answer)) return;
-  prompt(out, "how many? ");
-  in >> drawCount;
-  prompt(out, "enter the cards: ");
-  readCards(in, drawCount, buffer, hand);
-}
-
-void printRefusal(std::ostream& out, const MissingCard& missing) {
+void printMissingCard(std::ostream& out, const MissingCard& missing) {
   out << formatCard(missing.card) << " in hand[" << missing.hand
       << "] not found in deck!" << std::endl;
-  out << "Aborting program" << std::endl;
 }
+
+void printAbort(std::ostream& out) { out << "Aborting program" << std::endl; }
 
 void printDeckFileReport(std::ostream& out, const DeckFileResult& result) {
   switch (result.status) {
@@ -76,37 +98,41 @@ void printDeckFileReport(std::ostream& out, const DeckFileResult& result) {
 
 }  // namespace
 
-void readCard(std::istream& in, Card& buffer) {
-  in >> buffer.face >> buffer.suit;
+std::optional<ReadFailure> readCard(std::istream& in, Card& card) {
+  if (in >> card.face >> card.suit) return std::nullopt;
+  return failureOf(in);
 }
 
-Hands readStackedHands(std::istream& in, std::ostream& out) {
-  Hands hands;
-  Card buffer = kInitialBuffer;
-  out << "Enter cards as face suit" << std::endl;
-  prompt(out, "hand[0] = ");
-  readCards(in, kHandSize, buffer, hands[0]);
-
-  char answer = kInitialAnswer;
-  if (askYesNo(in, out, "stack hand[1] too? (y/n): ", answer)) {
-    prompt(out, "hand[1] = ");
-    readCards(in, kHandSize, buffer, hands[1]);
+std::optional<FailedRead> readStackedHands(std::istream& in, std::ostream& out,
+                                           Hands& hands) {
+  Dialogue dialogue{in, out, hands};
+  dialogue.out << "Enter cards as face suit" << std::endl;
+  prompt(dialogue.out, "hand[0] = ");
+  if (auto failed = readCards(dialogue, 0, kHandSize)) return failed;
+  if (askYesNo(dialogue, "stack hand[1] too? (y/n): ")) {
+    prompt(dialogue.out, "hand[1] = ");
+    if (auto failed = readCards(dialogue, 1, kHandSize)) return failed;
   }
-  std::int32_t drawCount = 0;
-  askForDraws(in, out, "stack draws for hand[0]? (y/n): ", answer, drawCount,
-              buffer, hands[0]);
-  askForDraws(in, out, "stack draws for hand[1]? (y/n): ", answer, drawCount,
-              buffer, hands[1]);
-  return hands;
+  if (auto failed =
+          askForDraws(dialogue, 0, "stack draws for hand[0]? (y/n): ")) {
+    return failed;
+  }
+  return askForDraws(dialogue, 1, "stack draws for hand[1]? (y/n): ");
 }
 
 std::optional<StackedDeck> stackDeck(std::istream& in, std::ostream& out) {
   StackedDeck stacked;
   buildFullDeck(stacked.deck);
-  stacked.hands = readStackedHands(in, out);
+  if (const std::optional<FailedRead> failed =
+          readStackedHands(in, out, stacked.hands)) {
+    printFailedRead(out, *failed);
+    printAbort(out);
+    return std::nullopt;
+  }
   if (const std::optional<MissingCard> missing =
           takeStackedCards(stacked.deck, stacked.hands)) {
-    printRefusal(out, *missing);
+    printMissingCard(out, *missing);
+    printAbort(out);
     return std::nullopt;
   }
   return stacked;

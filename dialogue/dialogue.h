@@ -17,16 +17,32 @@ constexpr int kHandSize = 7;
 // cards read for a hand beyond this many cannot change the outcome of a run.
 constexpr std::size_t kDecidingHandSize = kFullDeckSize + 1;
 
-// Reads one card into `buffer` by formatted extraction: an integer face, then
-// one non-blank suit character. A failed read leaves the buffer as the stream
-// leaves it.
-void readCard(std::istream& in, Card& buffer);
+// Why a number could not be read: the input ended at the failed read, or what
+// stood there was not a number the stream can read.
+enum class ReadFailure { kInputEnded, kNotANumber };
+
+// Reads one card into `card` by formatted extraction: an integer face, then
+// one non-blank suit character. Returns nothing on success; otherwise why it
+// failed, with `card` as the stream left it.
+std::optional<ReadFailure> readCard(std::istream& in, Card& card);
+
+// What the dialogue was reading when a read failed.
+enum class Reading { kCard, kDrawCount };
+
+// A card or draw count that could not be read, and the hand it was read for.
+struct FailedRead {
+  Reading reading;
+  ReadFailure failure;
+  int hand;
+};
 
 // Asks for hand[0], hand[1] and the draws of each on `out`, reading the answers
-// and cards from `in`, and returns the hands. Every counted read appends the
-// card buffer, whether or not the read succeeded; a hand keeps at most
-// kDecidingHandSize cards. Returns without waiting once `in` has failed.
-Hands readStackedHands(std::istream& in, std::ostream& out);
+// and cards from `in` and appending the cards to `hands`; a hand keeps at most
+// kDecidingHandSize of them. An answer that cannot be read is no. Returns
+// nothing when the dialogue is over; otherwise stops at the first card or
+// draw count that cannot be read, without another prompt, and returns it.
+std::optional<FailedRead> readStackedHands(std::istream& in, std::ostream& out,
+                                           Hands& hands);
 
 // The hands as read and what is left of the deck after taking them out.
 struct StackedDeck {
@@ -35,11 +51,12 @@ struct StackedDeck {
 };
 
 // Reads the hands and takes their cards out of a full deck. Returns them with
-// the rest of the deck, or writes the two refusal lines to `out` and returns
-// nothing when a stacked card is missing from the deck.
+// the rest of the deck; or, when a card or draw count cannot be read or a
+// stacked card is missing from the deck, writes the two refusal lines to
+// `out` and returns nothing.
 std::optional<StackedDeck> stackDeck(std::istream& in, std::ostream& out);
 
-// Exit status of a run that was refused for a missing card.
+// Exit status of a refused run.
 constexpr int kRefusedStatus = 1;
 
 // Runs the whole stacking dialogue on `in` and `out`, then writes the deck file

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,13 +38,15 @@ struct DialogueCase {
   std::string hand1;
 };
 
-// Runs each case's input through the dialogue; checks console and hands.
+// Runs each case's input through the dialogue; checks console and hands, and
+// that every read succeeded.
 void expectDialogues(const std::vector<DialogueCase>& cases) {
   for (const DialogueCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::istringstream in(c.input);
     std::ostringstream out;
-    const Hands hands = readStackedHands(in, out);
+    Hands hands;
+    EXPECT_FALSE(readStackedHands(in, out, hands).has_value());
     EXPECT_EQ(out.str(), c.console);
     EXPECT_EQ(textOf(hands[0]), c.hand0);
     EXPECT_EQ(textOf(hands[1]), c.hand1);
@@ -94,39 +97,104 @@ TEST(ReadStackedHands, ReadsCardsAndAnswersByFormattedExtraction) {
   expectDialogues(cases);
 }
 
-// After a failed read the stream refuses every further read: the buffer, the
-// answer and the draw count keep their values and counted reads still append.
-TEST(ReadStackedHands, KeepsCountsAndValuesAfterAFailedRead) {
-  const std::vector<DialogueCase> cases = {
-      {"no input at all", "", kAllNo, repeat("2 H", 7), ""},
-      {"input ends inside hand[0]", "14 S 13 S", kAllNo,
-       "14 S 13 S " + repeat("13 S", 5), ""},
-      {"input ends between face and suit", "14 S 10", kAllNo,
-       "14 S " + repeat("10 S", 6), ""},
-      {"malformed face", "14 S x S 12 S", kAllNo, "14 S " + repeat("0 S", 6),
-       ""},
-      {"face too large", "14 S 99999999999 S", kAllNo,
-       "14 S " + repeat("2147483647 S", 6), ""},
-      {"input ends after a yes keeps the answer", kSpades + " y " + kHearts,
-       kIntro + kAskHand1 + kHand1 + kAskDraws0 + kHowMany + kEnterCards +
-           kAskDraws1 + kHowMany + kEnterCards,
-       kSpades, kHearts},
-      {"input ends after how many keeps the draw count",
-       kSpades + " n y 2 2 H 3 H y",
-       kIntro + kAskHand1 + kAskDraws0 + kHowMany + kEnterCards + kAskDraws1 +
-           kHowMany + kEnterCards,
-       kSpades + " 2 H 3 H", "3 H 3 H"},
-      {"malformed draw count reads as zero", kSpades + " n y many 2 H",
-       kIntro + kAskHand1 + kAskDraws0 + kHowMany + kEnterCards + kAskDraws1 +
-           kHowMany + kEnterCards,
-       kSpades, ""},
+const std::string kDrawsFor0 = kIntro + kAskHand1 + kAskDraws0 + kHowMany;
+const std::string kAbort = "Aborting program\n";
+
+struct UnreadCase {
+  const char* name;
+  std::string input;
+  std::string console;  // the whole console of the run
+  int status;
+  std::optional<std::string> hand0;  // the hands as read, where they matter
+  std::optional<std::string> hand1;
+};
+
+// A card or draw count that cannot be read refuses the run at once; an answer
+// that cannot be read is no, so input may end at any question.
+TEST(RunStackingSession, RefusesACardOrDrawCountThatCannotBeRead) {
+  const std::vector<UnreadCase> cases = {
+      {"no input at all", "",
+       kIntro + "couldn't read a card for hand[0]: input ended.\n" + kAbort, 1,
+       "", ""},
+      {"ace typed as a letter", "AS KS QS\n",
+       kIntro +
+           "couldn't read a card for hand[0]: its face is not a number.\n" +
+           kAbort,
+       1, "", ""},
+      {"input ends between face and suit", "14 S 10",
+       kIntro + "couldn't read a card for hand[0]: input ended.\n" + kAbort, 1,
+       "14 S", ""},
+      {"face beyond 32 bits", "14 S 99999999999 S",
+       kIntro +
+           "couldn't read a card for hand[0]: its face is not a number.\n" +
+           kAbort,
+       1, "14 S", ""},
+      {"face is a sign alone", "14 S + S",
+       kIntro +
+           "couldn't read a card for hand[0]: its face is not a number.\n" +
+           kAbort,
+       1, "14 S", ""},
+      {"hand[1] card not a number", kSpades + " y 14 H K H",
+       kIntro + kAskHand1 + kHand1 +
+           "couldn't read a card for hand[1]: its face is not a number.\n" +
+           kAbort,
+       1, std::nullopt, "14 H"},
+      {"yes as a draw answer", kSpades + "\nn\nyes\n7 H\nn\n",
+       kDrawsFor0 +
+           "couldn't read how many cards hand[0] draws: not a number.\n" +
+           kAbort,
+       1, std::nullopt, std::nullopt},
+      {"input ends at how many", kSpades + " n y",
+       kDrawsFor0 +
+           "couldn't read how many cards hand[0] draws: input ended.\n" +
+           kAbort,
+       1, std::nullopt, std::nullopt},
+      {"hand[1] draw count not a number", kSpades + " n n y many",
+       kAllNo + kHowMany +
+           "couldn't read how many cards hand[1] draws: not a number.\n" +
+           kAbort,
+       1, std::nullopt, std::nullopt},
+      {"input ends right after a draw count", kSpades + " n n y 2 3 D",
+       kAllNo + kHowMany + kEnterCards +
+           "couldn't read a card for hand[1]: input ended.\n" + kAbort,
+       1, kSpades, "3 D"},
       {"largest draw count with input ending early",
        kSpades + " n y 2147483647 2 D",
-       kIntro + kAskHand1 + kAskDraws0 + kHowMany + kEnterCards + kAskDraws1 +
-           kHowMany + kEnterCards,
-       kSpades + " " + repeat("2 D", 46), repeat("2 D", 53)},
+       kDrawsFor0 + kEnterCards +
+           "couldn't read a card for hand[0]: input ended.\n" + kAbort,
+       1, std::nullopt, std::nullopt},
+      {"input ends at the first question", kSpades,
+       kAllNo + "52 cards written to file.\n\n", 0, kSpades, ""},
+      {"input ends after hand[1]", kSpades + "\ny\n" + kHearts + "\n",
+       kIntro + kAskHand1 + kHand1 + kAskDraws0 + kAskDraws1 +
+           "52 cards written to file.\n\n",
+       0, kSpades, kHearts},
+      {"input ends after hand[0]'s draws", kSpades + "\nn\ny\n2\n7 S 6 S\n",
+       kDrawsFor0 + kEnterCards + kAskDraws1 + "52 cards written to file.\n\n",
+       0, kSpades + " 7 S 6 S", ""},
   };
-  expectDialogues(cases);
+  for (const UnreadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TempDir dir;
+    const std::filesystem::path deckPath = dir.path() / "deck.txt";
+    std::istringstream in(c.input);
+    std::ostringstream out;
+    EXPECT_EQ(runStackingSession(in, out, deckPath), c.status);
+    EXPECT_EQ(out.str(), c.console);
+    EXPECT_EQ(std::filesystem::exists(deckPath), c.status == 0);
+
+    std::istringstream handsIn(c.input);
+    std::ostringstream handsOut;
+    Hands hands;
+    EXPECT_EQ(readStackedHands(handsIn, handsOut, hands).has_value(),
+              c.status != 0);
+    if (c.hand0) {
+      EXPECT_EQ(textOf(hands[0]), *c.hand0);
+    }
+    if (c.hand1) {
+      EXPECT_EQ(textOf(hands[1]), *c.hand1);
+    }
+  }
 }
 
 struct RefusalCase {
@@ -150,8 +218,6 @@ TEST(RunStackingSession, RefusesARunWithACardMissingFromTheDeck) {
        "14 s in hand[0] not found in deck!\nAborting program\n"},
       {"negative face", "-3 X 13 S 12 S 11 S 10 S 9 S 8 S n n n",
        "-3 X in hand[0] not found in deck!\nAborting program\n"},
-      {"no input at all", "",
-       "2 H in hand[0] not found in deck!\nAborting program\n"},
   };
   const TempDir dir;
   const std::filesystem::path deckPath = dir.path() / "deck.txt";

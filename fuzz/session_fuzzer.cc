@@ -27,9 +27,10 @@ bool startsWith(const std::string& text, std::size_t at,
   return text.compare(at, prefix.size(), prefix) == 0;
 }
 
-// The length of the prompts the dialogue writes before any result, starting
-// at `at`.
-std::size_t skipPrompts(const std::string& console, std::size_t at) {
+// Skips the prompts the dialogue writes from `at` on; returns where they end
+// and sets `last` to the last prompt skipped (empty when none was).
+std::size_t skipPrompts(const std::string& console, std::size_t at,
+                        std::string& last) {
   static const char* const kPrompts[] = {
       "hand[0] = ",
       "stack hand[1] too? (y/n): ",
@@ -39,11 +40,13 @@ std::size_t skipPrompts(const std::string& console, std::size_t at) {
       "how many? ",
       "enter the cards: ",
   };
+  last.clear();
   for (bool found = true; found;) {
     found = false;
     for (const char* prompt : kPrompts) {
       if (startsWith(console, at, prompt)) {
         at += std::string(prompt).size();
+        last = prompt;
         found = true;
       }
     }
@@ -51,25 +54,65 @@ std::size_t skipPrompts(const std::string& console, std::size_t at) {
   return at;
 }
 
-// Checks that `rest` is exactly the two refusal lines.
-void checkRefusal(const std::string& rest) {
+// Checks that `line` names a card missing from hand[0] or hand[1].
+void checkNotFoundLine(const std::string& line) {
   const std::string inHand = " in hand[";
-  const std::string tail = "] not found in deck!\nAborting program\n";
-  require(rest.size() > inHand.size() + 1 + tail.size(),
-          "a refusal has two lines");
-  const std::size_t hand = rest.size() - tail.size() - 1;
-  require(rest.compare(hand + 1, std::string::npos, tail) == 0,
-          "refusal ends with the not-found and Aborting lines");
-  require(rest[hand] == '0' || rest[hand] == '1', "refusal names hand 0 or 1");
+  const std::string tail = "] not found in deck!";
+  require(line.size() > inHand.size() + 1 + tail.size(),
+          "a not-found line names a card and a hand");
+  const std::size_t hand = line.size() - tail.size() - 1;
+  require(line.compare(hand + 1, std::string::npos, tail) == 0,
+          "a refusal line ends in not found in deck!");
+  require(line[hand] == '0' || line[hand] == '1', "refusal names hand 0 or 1");
   const std::size_t card = hand - inHand.size();
-  require(rest.compare(card, inHand.size(), inHand) == 0,
+  require(line.compare(card, inHand.size(), inHand) == 0,
           "refusal line names a hand");
-  std::istringstream text(rest.substr(0, card));
+  std::istringstream text(line.substr(0, card));
   Card named{};
   text >> named.face >> named.suit;
   require(
-      text && text.get() == EOF && formatCard(named) == rest.substr(0, card),
+      text && text.get() == EOF && formatCard(named) == line.substr(0, card),
       "refusal line starts with one card's text form");
+}
+
+// True when `line` is one of the couldn't-read lines for a card; checks that
+// the prompt before it asked for cards, or for a count for the count lines.
+bool checkFailedReadLine(const std::string& line,
+                         const std::string& lastPrompt) {
+  for (const char hand : {'0', '1'}) {
+    const std::string card =
+        std::string("couldn't read a card for hand[") + hand + "]: ";
+    if (line == card + "input ended." ||
+        line == card + "its face is not a number.") {
+      require(lastPrompt == std::string("hand[") + hand + "] = " ||
+                  lastPrompt == "enter the cards: ",
+              "a card that cannot be read follows a prompt for cards");
+      return true;
+    }
+    const std::string count =
+        std::string("couldn't read how many cards hand[") + hand + "] draws: ";
+    if (line == count + "input ended." || line == count + "not a number.") {
+      require(lastPrompt == "how many? ",
+              "a count that cannot be read follows how many?");
+      return true;
+    }
+  }
+  return false;
+}
+
+// Checks that `rest` is exactly two lines: a couldn't-read or a not-found
+// line, then Aborting program. Returns whether it was a couldn't-read line.
+bool checkRefusal(const std::string& rest, const std::string& lastPrompt) {
+  const std::string abort = "\nAborting program\n";
+  require(
+      rest.size() > abort.size() && rest.compare(rest.size() - abort.size(),
+                                                 std::string::npos, abort) == 0,
+      "a refusal ends with Aborting program");
+  const std::string line = rest.substr(0, rest.size() - abort.size());
+  require(line.find('\n') == std::string::npos, "a refusal has two lines");
+  if (checkFailedReadLine(line, lastPrompt)) return true;
+  checkNotFoundLine(line);
+  return false;
 }
 
 // Parses a layout into its entries, marking hand[0]'s; checks its shape.
@@ -130,7 +173,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
 
   std::istringstream handsIn(input);
   std::ostringstream handsOut;
-  const Hands hands = readStackedHands(handsIn, handsOut);
+  Hands hands;
+  const bool readAll = !readStackedHands(handsIn, handsOut, hands).has_value();
   for (const CardList& hand : hands) {
     require(hand.size() <= kDecidingHandSize,
             "no hand holds more than the cards that decide the run");
@@ -142,14 +186,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   const std::string console = out.str();
   const std::string intro = "Enter cards as face suit\n";
   require(startsWith(console, 0, intro), "the dialogue opens with its line");
-  const std::size_t afterPrompts = skipPrompts(console, intro.size());
+  std::string lastPrompt;
+  const std::size_t afterPrompts =
+      skipPrompts(console, intro.size(), lastPrompt);
   require(console.compare(0, afterPrompts, handsOut.str()) == 0,
           "the same input gives the same dialogue");
   if (stacked) {
+    require(readAll, "a stacked run has read every card and count");
     require(afterPrompts == console.size(), "a stacked run prints no result");
     checkLayout(*stacked);
   } else {
-    checkRefusal(console.substr(afterPrompts));
+    require(checkRefusal(console.substr(afterPrompts), lastPrompt) != readAll,
+            "a couldn't-read line exactly when a read failed");
   }
 
   // The whole run, its deck file going nowhere.

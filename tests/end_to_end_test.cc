@@ -74,7 +74,7 @@ TEST_F(EndToEnd, PrintsTheDialogueWritesTheDeckAndExitsWithItsStatus) {
   const std::vector<RunCase> cases = {
       {"spades_only", 0, "spades_only.deck"},
       {"both_hands_with_draws", 0, "both_hands_with_draws.deck"},
-      {"malformed_number_mid_dialogue", 0, "spades_only.deck"},
+      {"malformed_number_mid_dialogue", 1, nullptr},
       {"card_not_in_deck", 1, nullptr},
       {"typed_for_both_hands", 1, nullptr},
       {"input_ends_mid_dialogue", 1, nullptr},
@@ -97,9 +97,12 @@ TEST_F(EndToEnd, PrintsTheDialogueWritesTheDeckAndExitsWithItsStatus) {
 
 TEST_F(EndToEnd, RefusedRunLeavesAnEarlierDeckFileUntouched) {
   const std::string earlier = "an earlier deck\n  with trailing blanks  ";
-  writeFile(deckFile(), earlier);
-  EXPECT_EQ(run(fixture("card_not_in_deck.input")).status, 1);
-  EXPECT_EQ(readFile(deckFile()), earlier);
+  for (const char* refused : {"card_not_in_deck", "input_ends_mid_dialogue"}) {
+    SCOPED_TRACE(refused);
+    writeFile(deckFile(), earlier);
+    EXPECT_EQ(run(fixture(std::string(refused) + ".input")).status, 1);
+    EXPECT_EQ(readFile(deckFile()), earlier);
+  }
 }
 
 TEST_F(EndToEnd, ReplacesAnEarlierDeckFileCompletely) {

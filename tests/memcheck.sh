@@ -36,5 +36,6 @@ check "both hands and draws" both_hands_with_draws.input 0
 check "refused for a missing card" card_not_in_deck.input 1
 check "deck file cannot be opened" spades_only.input 0 directory
 check "deck file cannot be written" spades_only.input 0 full
-check "input ends early" input_ends_mid_dialogue.input 1
+check "input ends inside hand[1]" input_ends_mid_dialogue.input 1
+check "draw count not a number" malformed_number_mid_dialogue.input 1
 exit $failed

@@ -82,6 +82,9 @@ class Terminal {
 
   const std::string& screen() const { return screen_; }
 
+  // What the screen shows after the last text matched by waitFor.
+  std::string shownSinceMatch() const { return screen_.substr(matched_); }
+
  private:
   // Appends what the terminal shows within `timeoutMs`; false at its end.
   bool readSome(int timeoutMs) {
@@ -137,37 +140,64 @@ TEST(Terminal, ShowsEachPromptBeforeWaitingForItsAnswer) {
             fixture("both_hands_with_draws.deck"));
 }
 
+// What the terminal echoes of `keys`: line ends as CR LF, Ctrl-D not at all.
+std::string echoOf(const std::string& keys) {
+  std::string echo;
+  for (const char key : keys) {
+    if (key == '\n') {
+      echo += "\r\n";
+    } else if (key != '\x04') {
+      echo += key;
+    }
+  }
+  return echo;
+}
+
 struct EndOfInputCase {
   const char* name;
   std::vector<Step> steps;  // the last step's keys end with Ctrl-D
-  const char* ending;
+  const char* ending;       // what follows the echo of the last step's keys
   int status;
 };
 
+// Ctrl-D where a card is expected refuses the run at once and leaves an
+// earlier deck file as it was; at a question it answers no.
 TEST(Terminal, EndOfInputTypedMidDialogueEndsTheRunPromptly) {
   const std::vector<EndOfInputCase> cases = {
       {"inside hand[0]",
-       {{"hand[0] = ", "14 S 13 S\n"}, {"", "\x04"}},
-       "stack draws for hand[1]? (y/n): "
-       "13 S in hand[0] not found in deck!\r\nAborting program\r\n",
+       {{"hand[0] = ", "14 S 13 S\n\x04"}},
+       "couldn't read a card for hand[0]: input ended.\r\nAborting program\r\n",
+       1},
+      {"inside hand[1]",
+       {{"hand[0] = ", "14 S 13 S 12 S 11 S 10 S 9 S 8 S\n"},
+        {"stack hand[1] too? (y/n): ", "y\n"},
+        {"hand[1] = ", "14 H 13 H\n\x04"}},
+       "couldn't read a card for hand[1]: input ended.\r\nAborting program\r\n",
        1},
       {"at a question",
        {{"hand[0] = ", "14 S 13 S 12 S 11 S 10 S 9 S 8 S\n"},
         {"stack hand[1] too? (y/n): ", "\x04"}},
-       "stack draws for hand[1]? (y/n): 52 cards written to file.\r\n\r\n",
+       "stack draws for hand[0]? (y/n): stack draws for hand[1]? (y/n): "
+       "52 cards written to file.\r\n\r\n",
        0},
   };
+  const std::string earlier = "an earlier deck\n";
   for (const EndOfInputCase& c : cases) {
     SCOPED_TRACE(c.name);
     const TempDir dir;
+    const std::filesystem::path deck = dir.path() / "testGameNew.txt";
+    writeFile(deck, earlier);
     Terminal terminal(dir.path());
     ASSERT_TRUE(terminal.started());
     for (const Step& step : c.steps) {
       ASSERT_TRUE(terminal.waitFor(step.prompt)) << terminal.screen();
       terminal.type(step.keys);
     }
-    EXPECT_TRUE(terminal.waitFor(c.ending)) << terminal.screen();
-    EXPECT_EQ(terminal.exitStatus(), c.status);
+    EXPECT_EQ(terminal.exitStatus(), c.status) << terminal.screen();
+    EXPECT_EQ(terminal.shownSinceMatch(),
+              echoOf(c.steps.back().keys) + c.ending);
+    EXPECT_EQ(readFile(deck),
+              c.status == 0 ? fixture("spades_only.deck") : earlier);
   }
 }
 
