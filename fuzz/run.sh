@@ -4,8 +4,9 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 seconds=${1:-60}
+# Under CI (CI set) warnings are errors, as in every CI build.
 CXX=clang++ cmake -S . -B build-fuzz -DSTACKDECK_FUZZ=ON -DSTACKDECK_TESTS=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo ${CI:+-DSTACKDECK_WERROR=ON} >/dev/null
 cmake --build build-fuzz -j --target session_fuzzer
 mkdir -p build-fuzz/corpus
 build-fuzz/fuzz/session_fuzzer -max_total_time="$seconds" -timeout=5 \

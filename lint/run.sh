@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Checks formatting with clang-format and runs clang-tidy on every source file.
+# Prints only its verdict when clean, and the findings when not.
 # Usage: lint/run.sh [build-dir]   (a configured build; default: build)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -9,10 +10,21 @@ mapfile -t sources < <(git ls-files --cached --others --exclude-standard '*.cc' 
 clang-format --dry-run --Werror "${sources[@]}"
 echo "clang-format: clean"
 
+# tidy BUILD FILE...: clang-tidy's findings, without its counts of the
+# warnings it generated and suppressed in system headers.
+tidy() {
+  local build=$1 report
+  shift
+  if ! report=$(clang-tidy -p "$build" --quiet "$@" 2>&1); then
+    grep -Ev '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' <<<"$report"
+    return 1
+  fi
+}
+
 # The fuzz target is compiled only in the clang fuzzing build (fuzz/run.sh).
 mapfile -t units < <(printf '%s\n' "${sources[@]}" | grep '\.cc$' | grep -v '^fuzz/')
-clang-tidy -p "$build" --quiet "${units[@]}"
+tidy "$build" "${units[@]}"
 if [[ -f build-fuzz/compile_commands.json ]]; then
-  clang-tidy -p build-fuzz --quiet fuzz/*.cc
+  tidy build-fuzz fuzz/*.cc
 fi
 echo "clang-tidy: clean"
