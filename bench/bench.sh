@@ -38,15 +38,12 @@ measure() {
 printf '%s n y 2147483647 2 D' "$hand0" >"$work/ends-early"
 measure "draw count 2147483647, input ends early" "$work/ends-early"
 
-# About 8 MB of cards after the largest draw count.
-{
+# cards BYTES: the largest draw count followed by about BYTES of cards.
+cards() {
   printf '%s n y 2147483647 ' "$hand0"
-  head -c 8000000 < <(yes '2 C 3 C 4 C 5 C' | tr '\n' ' ')
-} >"$work/8mb"
+  head -c "$1" < <(yes '2 C 3 C 4 C 5 C' | tr '\n' ' ')
+}
+cards 8000000 >"$work/8mb"
 measure "draw count 2147483647, 8 MB of cards" "$work/8mb"
-
-{
-  printf '%s n y 2147483647 ' "$hand0"
-  head -c 32000000 < <(yes '2 C 3 C 4 C 5 C' | tr '\n' ' ')
-} >"$work/32mb"
+cards 32000000 >"$work/32mb"
 measure "draw count 2147483647, 32 MB of cards" "$work/32mb"

@@ -12,11 +12,9 @@ check_lintian=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Informational lintian tags the package may carry, one "I: stackdeck: TAG"
-# a line, each after a comment saying why. None so far.
-accepted_info_tags=$(sed -e '/^#/d' -e '/^$/d' <<'EOF_TAGS'
-EOF_TAGS
-)
+# Informational lintian tags the package may carry, as "I: stackdeck: TAG"
+# lines, each after a comment saying why. None so far.
+accepted_info_tags=()
 
 # session EXE: one run from a fresh working directory, checked byte for byte.
 session() {
@@ -64,7 +62,7 @@ if ! lintian --display-info --tag-display-limit 0 --fail-on none "$deb" \
   exit 1
 fi
 unexpected=$(grep -E '^[EWI]: ' "$work/lintian" |
-  grep -vxF -e "${accepted_info_tags:-}" || true)
+  grep -vxF -f <(printf '%s\n' "${accepted_info_tags[@]}") || true)
 if [[ -n $unexpected ]]; then
   echo "lintian reports:"
   echo "$unexpected"

@@ -25,35 +25,33 @@ matched=0
 # crlf FILE: the bytes of FILE with every "\n" as "\r\n".
 crlf() { perl -pe 's/\n/\r\n/g' "$1"; }
 
-# session NAME EXE INPUT CONSOLE STATUS DECK [SETUP]: runs EXE on INPUT and
-# compares its console with CONSOLE in CRLF and its status with STATUS. DECK
-# is the expected deck file in CRLF, "none" when none may exist, or "earlier"
-# when SETUP's earlier deck file must stay byte for byte. SETUP is "earlier"
-# or "directory".
+# session NAME EXE INPUT CONSOLE STATUS DECK [directory]: runs EXE on INPUT
+# and compares its console with CONSOLE in CRLF and its status with STATUS.
+# DECK is the expected deck file in CRLF; "none" when no deck file may be
+# written; or "earlier" to put an earlier deck file there first, which must
+# stay byte for byte. "directory" puts a directory in the deck file's way.
 session() {
   local name=$1 exe=$2 input=$3 console=$4 status=$5 deck=$6 setup=${7:-}
   local run=$work/runs/$sessions got=0 fault=
+  local file=$run/testGameNew.txt
   sessions=$((sessions + 1))
   mkdir -p "$run"
-  case $setup in
-    earlier) printf 'an earlier deck\n  with trailing blanks  ' >"$run/testGameNew.txt" ;;
-    directory) mkdir "$run/testGameNew.txt" ;;
-  esac
-  cp "$run/testGameNew.txt" "$run/earlier" 2>/dev/null || true
+  [[ $setup == directory ]] && mkdir "$file"
+  [[ $deck == earlier ]] && printf 'an earlier deck\n  with trailing blanks  ' |
+    tee "$file" >"$run/earlier"
   (cd "$run" && "$wine" "$exe" <"$input" >"$run/console" 2>"$run/errors") || got=$?
   if [[ $got -ne $status ]]; then
     fault="exit status $got, expected $status"
   elif ! cmp -s "$run/console" <(crlf "$console"); then
     fault="console differs from $(basename "$console") in CRLF"
-  elif [[ $deck == none && -e $run/testGameNew.txt && $setup != directory ]]; then
-    fault="a deck file was written"
-  elif [[ $deck == earlier ]] && ! cmp -s "$run/testGameNew.txt" "$run/earlier"; then
-    fault="the earlier deck file changed"
-  elif [[ $deck != none && $deck != earlier ]] &&
-    ! cmp -s "$run/testGameNew.txt" <(crlf "$deck"); then
-    fault="deck file differs from $(basename "$deck") in CRLF"
-  elif [[ $setup == directory && ! -d $run/testGameNew.txt ]]; then
+  elif [[ $setup == directory && ! -d $file ]]; then
     fault="the directory in the way is gone"
+  elif [[ $deck == none ]]; then
+    [[ ! -f $file ]] || fault="a deck file was written"
+  elif [[ $deck == earlier ]]; then
+    cmp -s "$file" "$run/earlier" || fault="the earlier deck file changed"
+  elif ! cmp -s "$file" <(crlf "$deck"); then
+    fault="deck file differs from $(basename "$deck") in CRLF"
   fi
   if [[ -n $fault ]]; then
     echo "FAIL $name: $fault"
@@ -83,7 +81,7 @@ for input in "$fixtures"/*.input; do
 done
 session "refused beside an earlier deck file" "$exe" \
   "$fixtures/card_not_in_deck.input" "$fixtures/card_not_in_deck.console" 1 \
-  earlier earlier
+  earlier
 cat "$fixtures/spades_only.prompts" - <<<$'couldn\'t open file.\n' >"$work/cannot-open.console"
 session "directory in the way" "$exe" "$fixtures/spades_only.input" \
   "$work/cannot-open.console" 0 none directory
