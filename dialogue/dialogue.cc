@@ -19,8 +19,31 @@ struct Dialogue {
 // Writes `text` and makes it visible before the next read waits.
 void prompt(std::ostream& out, const char* text) { out << text << std::flush; }
 
-ReadFailure failureOf(const std::istream& in) {
-  return in.eof() ? ReadFailure::kInputEnded : ReadFailure::kNotANumber;
+// The bytes some editors put at the front of a UTF-8 text file.
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+// Consumes a byte order mark at the front of `in`. Returns false when the
+// input begins with only part of one, whose bytes are then consumed.
+bool skipByteOrderMark(std::istream& in) {
+  for (const char* byte = kByteOrderMark; *byte != '\0'; ++byte) {
+    if (in.peek() != std::char_traits<char>::to_int_type(*byte)) {
+      return byte == kByteOrderMark;
+    }
+    in.get();
+  }
+  return true;
+}
+
+// Reads an integer by formatted extraction. Only blanks before the end, or
+// input that cannot be read, is kInputEnded; characters that do not make a
+// 32-bit integer are kNotANumber, also when the input ends right after them.
+std::optional<ReadFailure> readNumber(std::istream& in, std::int32_t& number) {
+  in >> std::ws;
+  if (in.peek() == std::char_traits<char>::eof()) {
+    return ReadFailure::kInputEnded;
+  }
+  if (in >> number) return std::nullopt;
+  return in.bad() ? ReadFailure::kInputEnded : ReadFailure::kNotANumber;
 }
 
 // Reads `count` cards for `hand`, keeping at most kDecidingHandSize of them;
@@ -51,8 +74,9 @@ std::optional<FailedRead> askForDraws(Dialogue& dialogue, int hand,
   if (!askYesNo(dialogue, question)) return std::nullopt;
   prompt(dialogue.out, "how many? ");
   std::int32_t count = 0;
-  if (!(dialogue.in >> count)) {
-    return FailedRead{Reading::kDrawCount, failureOf(dialogue.in), hand};
+  if (const std::optional<ReadFailure> failure =
+          readNumber(dialogue.in, count)) {
+    return FailedRead{Reading::kDrawCount, *failure, hand};
   }
   prompt(dialogue.out, "enter the cards: ");
   return readCards(dialogue, hand, count);
@@ -99,8 +123,11 @@ void printDeckFileReport(std::ostream& out, const DeckFileResult& result) {
 }  // namespace
 
 std::optional<ReadFailure> readCard(std::istream& in, Card& card) {
-  if (in >> card.face >> card.suit) return std::nullopt;
-  return failureOf(in);
+  if (const std::optional<ReadFailure> failure = readNumber(in, card.face)) {
+    return failure;
+  }
+  if (in >> card.suit) return std::nullopt;
+  return ReadFailure::kInputEnded;
 }
 
 std::optional<FailedRead> readStackedHands(std::istream& in, std::ostream& out,
@@ -108,6 +135,9 @@ std::optional<FailedRead> readStackedHands(std::istream& in, std::ostream& out,
   Dialogue dialogue{in, out, hands};
   dialogue.out << "Enter cards as face suit" << std::endl;
   prompt(dialogue.out, "hand[0] = ");
+  if (!skipByteOrderMark(dialogue.in)) {
+    return FailedRead{Reading::kCard, ReadFailure::kNotANumber, 0};
+  }
   if (auto failed = readCards(dialogue, 0, kHandSize)) return failed;
   if (askYesNo(dialogue, "stack hand[1] too? (y/n): ")) {
     prompt(dialogue.out, "hand[1] = ");

@@ -17,8 +17,9 @@ constexpr int kHandSize = 7;
 // cards read for a hand beyond this many cannot change the outcome of a run.
 constexpr std::size_t kDecidingHandSize = kFullDeckSize + 1;
 
-// Why a number could not be read: the input ended at the failed read, or what
-// stood there was not a number the stream can read.
+// Why a card or draw count could not be read: only blanks were left, or the
+// input could not be read at all; or characters stood there that do not make
+// a 32-bit integer, wherever in the input they stand.
 enum class ReadFailure { kInputEnded, kNotANumber };
 
 // Reads one card into `card` by formatted extraction: an integer face, then
@@ -38,9 +39,10 @@ struct FailedRead {
 
 // Asks for hand[0], hand[1] and the draws of each on `out`, reading the answers
 // and cards from `in` and appending the cards to `hands`; a hand keeps at most
-// kDecidingHandSize of them. An answer that cannot be read is no. Returns
-// nothing when the dialogue is over; otherwise stops at the first card or
-// draw count that cannot be read, without another prompt, and returns it.
+// kDecidingHandSize of them. A UTF-8 byte order mark as the first bytes of
+// `in` is skipped; an answer that cannot be read is no. Returns nothing when
+// the dialogue is over; otherwise stops at the first card or draw count that
+// cannot be read, without another prompt, and returns it.
 std::optional<FailedRead> readStackedHands(std::istream& in, std::ostream& out,
                                            Hands& hands);
 

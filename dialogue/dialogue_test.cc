@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/card_text.h"
@@ -109,6 +110,15 @@ struct UnreadCase {
   std::optional<std::string> hand1;
 };
 
+// A case whose input and whole console are the fixtures NAME.input and
+// NAME.console, which the executable's end-to-end runs check as well.
+UnreadCase fixtureCase(const char* name, int status,
+                       std::optional<std::string> hand0 = std::nullopt) {
+  const std::string files = name;
+  return {name,   fixture(files + ".input"), fixture(files + ".console"),
+          status, std::move(hand0),          std::nullopt};
+}
+
 // A card or draw count that cannot be read refuses the run at once; an answer
 // that cannot be read is no, so input may end at any question.
 TEST(RunStackingSession, RefusesACardOrDrawCountThatCannotBeRead) {
@@ -121,19 +131,18 @@ TEST(RunStackingSession, RefusesACardOrDrawCountThatCannotBeRead) {
            "couldn't read a card for hand[0]: its face is not a number.\n" +
            kAbort,
        1, "", ""},
-      {"input ends between face and suit", "14 S 10",
-       kIntro + "couldn't read a card for hand[0]: input ended.\n" + kAbort, 1,
-       "14 S", ""},
-      {"face beyond 32 bits", "14 S 99999999999 S",
-       kIntro +
-           "couldn't read a card for hand[0]: its face is not a number.\n" +
-           kAbort,
-       1, "14 S", ""},
-      {"face is a sign alone", "14 S + S",
-       kIntro +
-           "couldn't read a card for hand[0]: its face is not a number.\n" +
-           kAbort,
-       1, "14 S", ""},
+      fixtureCase("input_ends_after_a_face", 1, "14 S 13 S"),
+      fixtureCase("blanks_only", 1, ""),
+      fixtureCase("face_overflows", 1, "14 S"),
+      fixtureCase("face_overflows_at_end", 1, "14 S 13 S"),
+      fixtureCase("face_is_a_sign", 1, "14 S"),
+      fixtureCase("face_is_a_sign_at_end", 1, "14 S 13 S"),
+      fixtureCase("draw_count_overflows_at_end", 1, kSpades),
+      fixtureCase("byte_order_mark", 0, kSpades),
+      fixtureCase("byte_order_mark_alone", 1, ""),
+      fixtureCase("byte_order_mark_after_blank", 1, ""),
+      fixtureCase("byte_order_mark_twice", 1, ""),
+      fixtureCase("byte_order_mark_cut_short", 1, ""),
       {"hand[1] card not a number", kSpades + " y 14 H K H",
        kIntro + kAskHand1 + kHand1 +
            "couldn't read a card for hand[1]: its face is not a number.\n" +

@@ -200,6 +200,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
             "a couldn't-read line exactly when a read failed");
   }
 
+  // Whether a read fails, and why, does not depend on a line end after the
+  // last byte of the input.
+  std::istringstream endedIn(input + "\n");
+  std::ostringstream endedOut;
+  require(stackDeck(endedIn, endedOut).has_value() == stacked.has_value() &&
+              endedOut.str() == console,
+          "a line end after the input changes nothing");
+
   // The whole run, its deck file going nowhere.
   std::istringstream sessionIn(input);
   std::ostringstream sessionOut;

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -35,18 +36,28 @@ class EndToEnd : public testing::Test {
   // Runs stackdeck in the working directory with `input` as standard input.
   Outcome run(const std::string& input) {
     const fs::path in = root_.path() / "stdin";
+    writeFile(in, input);
+    return runWithInput(in);
+  }
+
+  // Runs stackdeck with standard input opened on `in`, or closed when empty.
+  Outcome runWithInput(const fs::path& in) {
     const fs::path out = root_.path() / "stdout";
     const fs::path err = root_.path() / "stderr";
-    writeFile(in, input);
     const pid_t pid = fork();
     if (pid == 0) {
-      const int inFd = open(in.c_str(), O_RDONLY);
+      const int inFd = in.empty() ? -1 : open(in.c_str(), O_RDONLY);
       const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       const int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      if (inFd < 0 || outFd < 0 || errFd < 0 || chdir(work_.c_str()) != 0) {
+      if ((inFd < 0 && !in.empty()) || outFd < 0 || errFd < 0 ||
+          chdir(work_.c_str()) != 0) {
         _exit(127);
       }
-      dup2(inFd, STDIN_FILENO);
+      if (inFd < 0) {
+        close(STDIN_FILENO);
+      } else {
+        dup2(inFd, STDIN_FILENO);
+      }
       dup2(outFd, STDOUT_FILENO);
       dup2(errFd, STDERR_FILENO);
       execl(STACKDECK_EXECUTABLE, "stackdeck", static_cast<char*>(nullptr));
@@ -64,34 +75,55 @@ class EndToEnd : public testing::Test {
   fs::path work_ = root_.path() / "work";
 };
 
-struct RunCase {
-  const char* fixture;  // NAME.input is typed, NAME.console is expected
-  int status;
-  const char* deck;  // the expected deck file, or null when none is written
-};
+// The names NAME of the fixtures NAME.input, in order.
+std::vector<std::string> sessionFixtures() {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry :
+       fs::directory_iterator(STACKDECK_FIXTURES)) {
+    if (entry.path().extension() == ".input") {
+      names.push_back(entry.path().stem().string());
+    }
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
+// Each fixture NAME.input is typed and NAME.console expected; a run that
+// writes NAME.deck exits 0, and one without NAME.deck is refused and writes
+// nothing.
 TEST_F(EndToEnd, PrintsTheDialogueWritesTheDeckAndExitsWithItsStatus) {
-  const std::vector<RunCase> cases = {
-      {"spades_only", 0, "spades_only.deck"},
-      {"both_hands_with_draws", 0, "both_hands_with_draws.deck"},
-      {"malformed_number_mid_dialogue", 1, nullptr},
-      {"card_not_in_deck", 1, nullptr},
-      {"typed_for_both_hands", 1, nullptr},
-      {"input_ends_mid_dialogue", 1, nullptr},
-  };
-  for (const RunCase& c : cases) {
-    SCOPED_TRACE(c.fixture);
+  const std::vector<std::string> names = sessionFixtures();
+  ASSERT_GE(names.size(), 6u);
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
     fs::remove(deckFile());
-    const std::string name = c.fixture;
+    const bool writes =
+        fs::exists(fs::path(STACKDECK_FIXTURES) / (name + ".deck"));
     const Outcome result = run(fixture(name + ".input"));
     EXPECT_EQ(result.console, fixture(name + ".console"));
     EXPECT_EQ(result.errors, "");
-    EXPECT_EQ(result.status, c.status);
-    if (c.deck != nullptr) {
-      EXPECT_EQ(readFile(deckFile()), fixture(c.deck));
+    EXPECT_EQ(result.status, writes ? 0 : 1);
+    if (writes) {
+      EXPECT_EQ(readFile(deckFile()), fixture(name + ".deck"));
     } else {
       EXPECT_FALSE(fs::exists(deckFile()));
     }
+  }
+}
+
+// Input that cannot be read at all has ended before the first card.
+TEST_F(EndToEnd, RefusesInputThatCannotBeRead) {
+  const std::string console =
+      "Enter cards as face suit\n"
+      "hand[0] = couldn't read a card for hand[0]: input ended.\n"
+      "Aborting program\n";
+  for (const fs::path& in : {fs::path("/"), fs::path()}) {
+    SCOPED_TRACE(in.empty() ? "closed" : "a directory");
+    const Outcome result = runWithInput(in);
+    EXPECT_EQ(result.console, console);
+    EXPECT_EQ(result.errors, "");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_FALSE(fs::exists(deckFile()));
   }
 }
 
