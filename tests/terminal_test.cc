@@ -2,107 +2,16 @@
 // would: each answer is typed only once its prompt is on the screen, so a
 // prompt left in a buffer while the program waits for input fails the test.
 
-#include <gtest/gtest.h>
-#include <poll.h>
-#include <pty.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "tests/terminal.h"
 
-#include <chrono>
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
 #include "tests/test_files.h"
 
 namespace {
-
-constexpr int kPatienceMs = 10000;
-
-class Terminal {
- public:
-  // Starts stackdeck on a new pseudo-terminal in `workDir`.
-  explicit Terminal(const std::filesystem::path& workDir) {
-    pid_ = forkpty(&master_, nullptr, nullptr, nullptr);
-    if (pid_ == 0) {
-      if (chdir(workDir.c_str()) == 0) {
-        execl(STACKDECK_EXECUTABLE, "stackdeck", static_cast<char*>(nullptr));
-      }
-      _exit(127);
-    }
-  }
-  ~Terminal() {
-    if (pid_ > 0 && !exited_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    if (master_ >= 0) close(master_);
-  }
-  Terminal(const Terminal&) = delete;
-  Terminal& operator=(const Terminal&) = delete;
-
-  bool started() const { return pid_ > 0 && master_ >= 0; }
-
-  // Reads the screen until `text` appears after what was already matched;
-  // false when it does not appear in time.
-  bool waitFor(const std::string& text) {
-    const auto deadline = std::chrono::steady_clock::now() +
-                          std::chrono::milliseconds(kPatienceMs);
-    while (true) {
-      const std::size_t found = screen_.find(text, matched_);
-      if (found != std::string::npos) {
-        matched_ = found + text.size();
-        return true;
-      }
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-          deadline - std::chrono::steady_clock::now());
-      if (left.count() <= 0 || !readSome(static_cast<int>(left.count()))) {
-        return false;
-      }
-    }
-  }
-
-  void type(const std::string& keys) {
-    ASSERT_EQ(write(master_, keys.data(), keys.size()),
-              static_cast<ssize_t>(keys.size()));
-  }
-
-  // The exit status, or -1 when the program does not end in time.
-  int exitStatus() {
-    for (int waited = 0; waited < kPatienceMs; waited += 10) {
-      int status = 0;
-      if (waitpid(pid_, &status, WNOHANG) == pid_) {
-        exited_ = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      }
-      readSome(10);
-    }
-    return -1;
-  }
-
-  const std::string& screen() const { return screen_; }
-
-  // What the screen shows after the last text matched by waitFor.
-  std::string shownSinceMatch() const { return screen_.substr(matched_); }
-
- private:
-  // Appends what the terminal shows within `timeoutMs`; false at its end.
-  bool readSome(int timeoutMs) {
-    pollfd ready{master_, POLLIN, 0};
-    if (poll(&ready, 1, timeoutMs) <= 0) return true;
-    char chunk[4096];
-    const ssize_t got = read(master_, chunk, sizeof chunk);
-    if (got <= 0) return false;
-    screen_.append(chunk, static_cast<std::size_t>(got));
-    return true;
-  }
-
-  pid_t pid_ = -1;
-  int master_ = -1;
-  bool exited_ = false;
-  std::string screen_;
-  std::size_t matched_ = 0;
-};
 
 // A prompt to wait for and the keys to type once it is shown.
 struct Step {
@@ -112,7 +21,7 @@ struct Step {
 
 TEST(Terminal, ShowsEachPromptBeforeWaitingForItsAnswer) {
   const TempDir dir;
-  Terminal terminal(dir.path());
+  Terminal terminal(dir.path(), {STACKDECK_EXECUTABLE});
   ASSERT_TRUE(terminal.started());
   const std::vector<Step> steps = {
       {"Enter cards as face suit\r\nhand[0] = ",
@@ -187,7 +96,7 @@ TEST(Terminal, EndOfInputTypedMidDialogueEndsTheRunPromptly) {
     const TempDir dir;
     const std::filesystem::path deck = dir.path() / "testGameNew.txt";
     writeFile(deck, earlier);
-    Terminal terminal(dir.path());
+    Terminal terminal(dir.path(), {STACKDECK_EXECUTABLE});
     ASSERT_TRUE(terminal.started());
     for (const Step& step : c.steps) {
       ASSERT_TRUE(terminal.waitFor(step.prompt)) << terminal.screen();
