@@ -13,6 +13,7 @@
 #include "cards/cards.h"
 #include "deckfile/deckfile.h"
 #include "dialogue/dialogue.h"
+#include "tests/prompts.h"
 
 namespace {
 
@@ -31,15 +32,6 @@ bool startsWith(const std::string& text, std::size_t at,
 // and sets `last` to the last prompt skipped (empty when none was).
 std::size_t skipPrompts(const std::string& console, std::size_t at,
                         std::string& last) {
-  static const char* const kPrompts[] = {
-      "hand[0] = ",
-      "stack hand[1] too? (y/n): ",
-      "hand[1] = ",
-      "stack draws for hand[0]? (y/n): ",
-      "stack draws for hand[1]? (y/n): ",
-      "how many? ",
-      "enter the cards: ",
-  };
   last.clear();
   for (bool found = true; found;) {
     found = false;

@@ -4,6 +4,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +28,17 @@ struct Outcome {
   int status;
 };
 
+// How to start stackdeck, beyond its working directory.
+struct Launch {
+  std::vector<std::string> arguments;
+  // Standard input is opened on this, or closed when it is empty.
+  fs::path input;
+  // Standard output goes to this, or to a file read back when it is empty.
+  fs::path output;
+  // The largest file, in bytes, the program may write; SIGXFSZ is ignored.
+  rlim_t fileSizeLimit = RLIM_INFINITY;
+};
+
 class EndToEnd : public testing::Test {
  protected:
   void SetUp() override {
@@ -34,38 +47,47 @@ class EndToEnd : public testing::Test {
   }
 
   // Runs stackdeck in the working directory with `input` as standard input.
-  Outcome run(const std::string& input) {
-    const fs::path in = root_.path() / "stdin";
-    writeFile(in, input);
-    return runWithInput(in);
+  Outcome run(const std::string& input, Launch launch = Launch()) {
+    launch.input = root_.path() / "stdin";
+    writeFile(launch.input, input);
+    return start(launch);
   }
 
-  // Runs stackdeck with standard input opened on `in`, or closed when empty.
-  Outcome runWithInput(const fs::path& in) {
-    const fs::path out = root_.path() / "stdout";
+  Outcome start(const Launch& launch) {
+    const fs::path out =
+        launch.output.empty() ? root_.path() / "stdout" : launch.output;
     const fs::path err = root_.path() / "stderr";
+    std::vector<char*> argv = {const_cast<char*>("stackdeck")};
+    argv.reserve(launch.arguments.size() + 2);
+    for (const std::string& argument : launch.arguments) {
+      argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
-      const int inFd = in.empty() ? -1 : open(in.c_str(), O_RDONLY);
+      const bool closed = launch.input.empty();
+      const int inFd = closed ? -1 : open(launch.input.c_str(), O_RDONLY);
       const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       const int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      if ((inFd < 0 && !in.empty()) || outFd < 0 || errFd < 0 ||
-          chdir(work_.c_str()) != 0) {
+      const rlimit limit{launch.fileSizeLimit, launch.fileSizeLimit};
+      if ((inFd < 0 && !closed) || outFd < 0 || errFd < 0 ||
+          chdir(work_.c_str()) != 0 || setrlimit(RLIMIT_FSIZE, &limit) != 0 ||
+          signal(SIGXFSZ, SIG_IGN) == SIG_ERR) {
         _exit(127);
       }
-      if (inFd < 0) {
+      if (closed) {
         close(STDIN_FILENO);
       } else {
         dup2(inFd, STDIN_FILENO);
       }
       dup2(outFd, STDOUT_FILENO);
       dup2(errFd, STDERR_FILENO);
-      execl(STACKDECK_EXECUTABLE, "stackdeck", static_cast<char*>(nullptr));
+      execv(STACKDECK_EXECUTABLE, argv.data());
       _exit(127);
     }
     int wstatus = 0;
     waitpid(pid, &wstatus, 0);
-    return Outcome{readFile(out), readFile(err),
+    return Outcome{launch.output.empty() ? readFile(out) : "", readFile(err),
                    WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1};
   }
 
@@ -119,7 +141,9 @@ TEST_F(EndToEnd, RefusesInputThatCannotBeRead) {
       "Aborting program\n";
   for (const fs::path& in : {fs::path("/"), fs::path()}) {
     SCOPED_TRACE(in.empty() ? "closed" : "a directory");
-    const Outcome result = runWithInput(in);
+    Launch launch;
+    launch.input = in;
+    const Outcome result = start(launch);
     EXPECT_EQ(result.console, console);
     EXPECT_EQ(result.errors, "");
     EXPECT_EQ(result.status, 1);
@@ -151,6 +175,40 @@ TEST_F(EndToEnd, ReportsADeckFileThatCannotBeOpened) {
   EXPECT_EQ(result.errors, "");
   EXPECT_EQ(result.status, 0);
   EXPECT_TRUE(fs::is_directory(deckFile()));
+}
+
+TEST_F(EndToEnd, IgnoresItsArguments) {
+  Launch launch;
+  launch.arguments = {"--help"};
+  const Outcome result = run(fixture("spades_only.input"), launch);
+  EXPECT_EQ(result.console, fixture("spades_only.console"));
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(readFile(deckFile()), fixture("spades_only.deck"));
+}
+
+// The console is the operator's to watch; a failing one changes nothing.
+TEST_F(EndToEnd, WritesTheDeckFileWhenStandardOutputFails) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  Launch launch;
+  launch.output = "/dev/full";
+  const Outcome result = run(fixture("spades_only.input"), launch);
+  EXPECT_EQ(result.errors, "");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(readFile(deckFile()), fixture("spades_only.deck"));
+}
+
+// A deck file that cannot be written to its end keeps what was written.
+TEST_F(EndToEnd, LeavesADeckFileTruncatedWhenWritingFails) {
+  constexpr rlim_t kLimit = 200;
+  writeFile(deckFile(), std::string(10000, '#'));
+  Launch launch;
+  launch.fileSizeLimit = kLimit;
+  const Outcome result = run(fixture("spades_only.input"), launch);
+  EXPECT_EQ(result.console,
+            fixture("spades_only.prompts") + "couldn't write file.\n\n");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(readFile(deckFile()),
+            fixture("spades_only.deck").substr(0, kLimit));
 }
 
 TEST_F(EndToEnd, ReportsADeckFileThatCannotBeWritten) {

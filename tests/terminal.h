@@ -37,6 +37,7 @@ class Terminal {
   Terminal(const std::filesystem::path& workDir,
            const std::vector<std::string>& command) {
     std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
     for (const std::string& word : command) {
       argv.push_back(const_cast<char*>(word.c_str()));
     }
@@ -80,8 +81,9 @@ class Terminal {
               static_cast<ssize_t>(keys.size()));
   }
 
-  // The exit status, or -1 when the program does not end in time. Everything
-  // the program wrote is on the screen once it returns.
+  // The exit status as a shell shows it (128 and the signal number for a
+  // program ended by a signal), or -1 when the program does not end in time.
+  // Everything the program wrote is on the screen once it returns.
   int exitStatus() {
     const auto deadline = std::chrono::steady_clock::now() +
                           std::chrono::milliseconds(kPatienceMs);
@@ -96,6 +98,7 @@ class Terminal {
     for (int left = msUntil(deadline); left > 0 && readSome(left);) {
       left = msUntil(deadline);
     }
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 

@@ -5,6 +5,7 @@
 #include "tests/terminal.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <string>
 #include <vector>
@@ -49,12 +50,15 @@ TEST(Terminal, ShowsEachPromptBeforeWaitingForItsAnswer) {
             fixture("both_hands_with_draws.deck"));
 }
 
-// What the terminal echoes of `keys`: line ends as CR LF, Ctrl-D not at all.
+// What the terminal echoes of `keys`: line ends as CR LF, Ctrl-C as ^C,
+// Ctrl-D not at all.
 std::string echoOf(const std::string& keys) {
   std::string echo;
   for (const char key : keys) {
     if (key == '\n') {
       echo += "\r\n";
+    } else if (key == '\x03') {
+      echo += "^C";
     } else if (key != '\x04') {
       echo += key;
     }
@@ -64,14 +68,15 @@ std::string echoOf(const std::string& keys) {
 
 struct EndOfInputCase {
   const char* name;
-  std::vector<Step> steps;  // the last step's keys end with Ctrl-D
+  std::vector<Step> steps;  // the last step's keys end with Ctrl-D or Ctrl-C
   const char* ending;       // what follows the echo of the last step's keys
-  int status;
+  int status;               // as the shell shows it
 };
 
 // Ctrl-D where a card is expected refuses the run at once and leaves an
-// earlier deck file as it was; at a question it answers no.
-TEST(Terminal, EndOfInputTypedMidDialogueEndsTheRunPromptly) {
+// earlier deck file as it was; at a question it answers no. After text on
+// the same line it takes a second Ctrl-D. Ctrl-C ends the run by SIGINT.
+TEST(Terminal, CtrlDAndCtrlCEndTheRunPromptly) {
   const std::vector<EndOfInputCase> cases = {
       {"inside hand[0]",
        {{"hand[0] = ", "14 S 13 S\n\x04"}},
@@ -89,6 +94,18 @@ TEST(Terminal, EndOfInputTypedMidDialogueEndsTheRunPromptly) {
        "stack draws for hand[0]? (y/n): stack draws for hand[1]? (y/n): "
        "52 cards written to file.\r\n\r\n",
        0},
+      {"second Ctrl-D after text on the line",
+       {{"hand[0] = ", "14 S 13 S\x04\x04"}},
+       "couldn't read a card for hand[0]: input ended.\r\nAborting program\r\n",
+       1},
+      {"one Ctrl-D after text on the line reads on",
+       {{"hand[0] = ", "14 S 13 S\x04"},
+        {"", "12 S 11 S 10 S 9 S 8 S\n"},
+        {"stack hand[1] too? (y/n): ", "\x04"}},
+       "stack draws for hand[0]? (y/n): stack draws for hand[1]? (y/n): "
+       "52 cards written to file.\r\n\r\n",
+       0},
+      {"Ctrl-C", {{"hand[0] = ", "\x03"}}, "", 128 + SIGINT},
   };
   const std::string earlier = "an earlier deck\n";
   for (const EndOfInputCase& c : cases) {
