@@ -38,10 +38,10 @@ bool skipByteOrderMark(std::istream& in) {
 // input that cannot be read, is kInputEnded; characters that do not make a
 // 32-bit integer are kNotANumber, also when the input ends right after them.
 std::optional<ReadFailure> readNumber(std::istream& in, std::int32_t& number) {
-  in >> std::ws;
-  if (in.peek() == std::char_traits<char>::eof()) {
-    return ReadFailure::kInputEnded;
-  }
+  // The sentry skips the blanks and stops on the first other character, or
+  // fails at the end of the input or on a read error.
+  const std::istream::sentry blanksSkipped(in);
+  if (!blanksSkipped) return ReadFailure::kInputEnded;
   if (in >> number) return std::nullopt;
   return in.bad() ? ReadFailure::kInputEnded : ReadFailure::kNotANumber;
 }
