@@ -177,6 +177,15 @@ TEST_F(EndToEnd, ReportsADeckFileThatCannotBeOpened) {
   EXPECT_TRUE(fs::is_directory(deckFile()));
 }
 
+TEST_F(EndToEnd, ReplacesTheFileASymbolicLinkPointsTo) {
+  const fs::path target = root_.path() / "elsewhere.txt";
+  writeFile(target, std::string(10000, '#'));
+  fs::create_symlink(target, deckFile());
+  EXPECT_EQ(run(fixture("spades_only.input")).status, 0);
+  EXPECT_TRUE(fs::is_symlink(deckFile()));
+  EXPECT_EQ(readFile(target), fixture("spades_only.deck"));
+}
+
 TEST_F(EndToEnd, IgnoresItsArguments) {
   Launch launch;
   launch.arguments = {"--help"};
