@@ -11,7 +11,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -162,13 +161,14 @@ class Documents : public testing::Test {
     fs::create_symlink(STACKDECK_EXECUTABLE, bin_ / "stackdeck");
   }
 
-  // Runs the steps of every example in turn, in one working directory.
+  // Runs the steps of every example in turn, in one working directory; the
+  // program started alone runs at the terminal.
   void runExamples(const std::vector<Transcript>& examples) {
     for (const Transcript& example : examples) {
       for (const Step& step : example) {
         SCOPED_TRACE("$ " + step.command);
-        if (std::regex_match(step.command,
-                             std::regex("(\\./build/)?stackdeck"))) {
+        if (step.command == "./build/stackdeck" ||
+            step.command == "stackdeck") {
           runAtTerminal(step);
         } else {
           runFromShell(step);
