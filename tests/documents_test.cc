@@ -184,11 +184,13 @@ class Documents : public testing::Test {
   }
 
   void runFromShell(const Step& step) {
+    const fs::path script = root_.path() / "step.sh";
     const fs::path out = root_.path() / "stdout";
-    const std::string script = "cd '" + work_.string() + "' && { " +
-                               shellCommand(step.command) +
-                               "\n} </dev/null >'" + out.string() + "'";
-    const int status = std::system(("bash -c " + quoted(script)).c_str());
+    writeFile(script, shellCommand(step.command) + "\n");
+    const std::string run = "cd '" + work_.string() + "' && bash '" +
+                            script.string() + "' </dev/null >'" + out.string() +
+                            "'";
+    const int status = std::system(run.c_str());
     EXPECT_TRUE(WIFEXITED(status)) << "the shell did not run";
     EXPECT_EQ(readFile(out), joined(step.output, "\n"));
   }
@@ -205,13 +207,6 @@ class Documents : public testing::Test {
     }
     EXPECT_GE(terminal.exitStatus(), 0);
     EXPECT_EQ(terminal.screen(), joined(step.output, "\r\n"));
-  }
-
-  static std::string quoted(const std::string& text) {
-    std::string quoted = "'";
-    for (const char c : text)
-      quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
   }
 
   TempDir root_;
