@@ -38,4 +38,6 @@ check "deck file cannot be opened" spades_only.input 0 directory
 check "deck file cannot be written" spades_only.input 0 full
 check "input ends inside hand[1]" input_ends_mid_dialogue.input 1
 check "draw count not a number" malformed_number_mid_dialogue.input 1
+check "byte order mark skipped" byte_order_mark.input 0
+check "face not a number at the end" face_overflows_at_end.input 1
 exit $failed
