@@ -135,10 +135,7 @@ TEST_F(EndToEnd, PrintsTheDialogueWritesTheDeckAndExitsWithItsStatus) {
 
 // Input that cannot be read at all has ended before the first card.
 TEST_F(EndToEnd, RefusesInputThatCannotBeRead) {
-  const std::string console =
-      "Enter cards as face suit\n"
-      "hand[0] = couldn't read a card for hand[0]: input ended.\n"
-      "Aborting program\n";
+  const std::string console = fixture("input_cannot_be_read.console");
   for (const fs::path& in : {fs::path("/"), fs::path()}) {
     SCOPED_TRACE(in.empty() ? "closed" : "a directory");
     Launch launch;

@@ -105,11 +105,8 @@ cat "$fixtures/spades_only.prompts" - <<<$'couldn\'t open file.\n' >"$work/canno
 session "directory in the way" "$fixtures/spades_only.input" \
   "$work/cannot-open.console" 0 none directory
 
-printf '%s\n' "Enter cards as face suit" \
-  "hand[0] = couldn't read a card for hand[0]: input ended." \
-  "Aborting program" >"$work/unreadable.console"
-session "input is a directory" / "$work/unreadable.console" 1 none
-session "input is closed" closed "$work/unreadable.console" 1 none
+session "input is a directory" / "$fixtures/input_cannot_be_read.console" 1 none
+session "input is closed" closed "$fixtures/input_cannot_be_read.console" 1 none
 
 echo "$label: $matched of $sessions sessions match ($line_ends)"
 [[ $matched -eq $sessions ]]
