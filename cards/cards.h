@@ -1,6 +1,11 @@
 #ifndef STACKDECK_CARDS_CARDS_H_
 #define STACKDECK_CARDS_CARDS_H_
 
+// What the rest of the program knows about cards: the card as typed or
+// dealt, its text form, the owning card list that serves as the deck and as
+// each hand, the full deck in its fixed order, and taking the stacked cards
+// out of it.
+
 #include <array>
 #include <cstdint>
 #include <list>

@@ -10,6 +10,23 @@ constexpr char kLineSeparator[] = "\n";
 
 }  // namespace
 
+void writeStackedDeck(const Hands& hands, const CardList& deck,
+                      const std::string& path, std::ostream& console) {
+  std::ofstream file(path);
+  if (!file.is_open()) {
+    console << "couldn't open file." << std::endl;
+  } else {
+    const std::int32_t entries = writeDealingOrder(file, hands, deck);
+    file.close();
+    if (file.fail()) {
+      console << "couldn't write file." << std::endl;
+    } else {
+      console << entries << " cards written to file." << std::endl;
+    }
+  }
+  console << std::endl;
+}
+
 std::int32_t writeDealingOrder(std::ostream& out, const Hands& hands,
                                const CardList& deck) {
   // The layout is composed in memory and handed to the stream in one write.
@@ -40,14 +57,4 @@ std::int32_t writeDealingOrder(std::ostream& out, const Hands& hands,
   }
   out.write(layout.data(), static_cast<std::streamsize>(layout.size()));
   return count;
-}
-
-DeckFileResult writeStackedDeck(const Hands& hands, const CardList& deck,
-                                const std::string& path) {
-  std::ofstream file(path);
-  if (!file.is_open()) return {DeckFileStatus::kOpenFailed, 0};
-  const std::int32_t entries = writeDealingOrder(file, hands, deck);
-  file.close();
-  if (file.fail()) return {DeckFileStatus::kWriteFailed, entries};
-  return {DeckFileStatus::kWritten, entries};
 }

@@ -1,6 +1,11 @@
 #ifndef STACKDECK_DECKFILE_DECKFILE_H_
 #define STACKDECK_DECKFILE_DECKFILE_H_
 
+// The last stage of a run: lays the stacked hands and the rest of the deck
+// out in dealing order, writes them to the deck file and reports on the
+// console how that went. It owns the dealing order, the file's layout and
+// every message about the file.
+
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -13,23 +18,17 @@ constexpr char kDeckFileName[] = "testGameNew.txt";
 // The entry after which the layout has an extra line end.
 constexpr std::int32_t kBlankLineAfterEntry = 14;
 
+// Creates or truncates the file at `path`, writes the dealing order into it,
+// closes it, and then reports on `console` the entries written, or that the
+// file could not be opened (anything there is left untouched) or could not
+// be written to its end (it keeps what was written), and an empty line.
+void writeStackedDeck(const Hands& hands, const CardList& deck,
+                      const std::string& path, std::ostream& console);
+
 // Writes every card of the hands and the deck to `out` in dealing order, one
 // hand[0] entry and then one hand[1] or deck entry a pass, and returns the
 // number of entries written. Reads the lists without changing them.
 std::int32_t writeDealingOrder(std::ostream& out, const Hands& hands,
                                const CardList& deck);
-
-enum class DeckFileStatus { kWritten, kOpenFailed, kWriteFailed };
-
-struct DeckFileResult {
-  DeckFileStatus status;
-  std::int32_t entries;  // entries handed to the file stream
-};
-
-// Creates or truncates the file at `path`, writes the dealing order into it
-// and closes it. kOpenFailed leaves any file there untouched; kWriteFailed
-// means writing or closing failed after the file was truncated.
-DeckFileResult writeStackedDeck(const Hands& hands, const CardList& deck,
-                                const std::string& path);
 
 #endif  // STACKDECK_DECKFILE_DECKFILE_H_

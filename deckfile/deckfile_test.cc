@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/card_text.h"
+#include "tests/console_text.h"
 #include "tests/test_files.h"
 
 namespace fs = std::filesystem;
@@ -104,45 +105,59 @@ TEST(WriteDealingOrder, LaysOutAFullRunCardForCard) {
   }
 }
 
-class WriteStackedDeck : public testing::Test {
- protected:
-  void SetUp() override { ASSERT_FALSE(dir_.path().empty()); }
-  fs::path deckPath() const { return dir_.path() / kDeckFileName; }
+// What stands at the deck file's path before a run.
+enum class Before { kNothing, kLongerFile, kDirectory, kLinkToFullDevice };
 
-  TempDir dir_;
-  StackedRun run_ = stack(kSpades, "");
+void prepare(const fs::path& path, Before before) {
+  switch (before) {
+    case Before::kNothing:
+      break;
+    case Before::kLongerFile:
+      writeFile(path, std::string(4096, 'x'));
+      break;
+    case Before::kDirectory:
+      fs::create_directory(path);
+      break;
+    case Before::kLinkToFullDevice:
+      fs::create_symlink("/dev/full", path);
+      break;
+  }
+}
+
+struct ReportCase {
+  const char* name;
+  Before before;
+  const std::string& report;
+  bool written;  // whether the file then holds the deck
 };
 
-TEST_F(WriteStackedDeck, WritesTheFileAndCountsItsEntries) {
-  const DeckFileResult result =
-      writeStackedDeck(run_.hands, run_.deck, deckPath());
-  EXPECT_EQ(result.status, DeckFileStatus::kWritten);
-  EXPECT_EQ(result.entries, 52);
-  EXPECT_EQ(readFile(deckPath()), fixture("spades_only.deck"));
-}
-
-TEST_F(WriteStackedDeck, ReplacesAnEarlierFileCompletely) {
-  writeFile(deckPath(), std::string(4096, 'x'));
-  EXPECT_EQ(writeStackedDeck(run_.hands, run_.deck, deckPath()).status,
-            DeckFileStatus::kWritten);
-  EXPECT_EQ(readFile(deckPath()), fixture("spades_only.deck"));
-}
-
-TEST_F(WriteStackedDeck, ReportsAFileThatCannotBeOpened) {
-  fs::create_directory(deckPath());
-  const DeckFileResult result =
-      writeStackedDeck(run_.hands, run_.deck, deckPath());
-  EXPECT_EQ(result.status, DeckFileStatus::kOpenFailed);
-  EXPECT_TRUE(fs::is_directory(deckPath()));
-}
-
-TEST_F(WriteStackedDeck, ReportsAFileThatCannotBeWritten) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  fs::create_symlink("/dev/full", deckPath());
-  const DeckFileResult result =
-      writeStackedDeck(run_.hands, run_.deck, deckPath());
-  EXPECT_EQ(result.status, DeckFileStatus::kWriteFailed);
-  EXPECT_EQ(result.entries, 52);
+// The file is written and closed before its report; a file that cannot be
+// opened is left as it was, and one that cannot be written is reported.
+TEST(WriteStackedDeck, WritesTheFileAndReportsOnTheConsole) {
+  const std::vector<ReportCase> cases = {
+      {"file written", Before::kNothing, kWrittenReport, true},
+      {"longer earlier file replaced", Before::kLongerFile, kWrittenReport,
+       true},
+      {"directory in the way", Before::kDirectory, kCannotOpenReport, false},
+      {"full device", Before::kLinkToFullDevice, kCannotWriteReport, false},
+  };
+  const StackedRun run = stack(kSpades, "");
+  for (const ReportCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    const fs::path deckPath = dir.path() / kDeckFileName;
+    prepare(deckPath, c.before);
+    std::ostringstream console;
+    writeStackedDeck(run.hands, run.deck, deckPath, console);
+    EXPECT_EQ(console.str(), c.report);
+    if (c.written) {
+      EXPECT_EQ(readFile(deckPath), fixture("spades_only.deck"));
+    }
+    if (c.before == Before::kDirectory) {
+      EXPECT_TRUE(fs::is_directory(deckPath));
+    }
+  }
 }
 
 }  // namespace

@@ -1,12 +1,21 @@
 #include "dialogue/dialogue.h"
 
+#include <cstdint>
 #include <string>
 
 #include "deckfile/deckfile.h"
 
 namespace {
 
+constexpr int kRefusedStatus = 1;
+
+// Cards read for each hand before any draws.
+constexpr int kHandSize = 7;
+
 constexpr char kYes = 'y';
+
+// The bytes some editors put at the front of a UTF-8 text file.
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 // The dialogue's console and the hands it fills. Every card, answer and count
 // is read afresh, so nothing else carries from one read to the next.
@@ -16,11 +25,125 @@ struct Dialogue {
   Hands& hands;
 };
 
+// Why a number could not be read.
+enum class ReadError { kInputEnded, kNotANumber };
+
+// What the dialogue was reading.
+enum class Wanted { kCard, kDrawCount };
+
+// The card or draw count that could not be read, why, and for which hand.
+struct UnreadValue {
+  Wanted wanted;
+  ReadError error;
+  int hand;
+};
+
+std::optional<UnreadValue> readAllHands(Dialogue& dialogue);
+std::optional<UnreadValue> readCards(Dialogue& dialogue, int hand,
+                                     std::int32_t count);
+std::optional<UnreadValue> askForDraws(Dialogue& dialogue, int hand,
+                                       const char* question);
+bool askYesNo(Dialogue& dialogue, const char* question);
+void prompt(std::ostream& out, const char* text);
+bool skipByteOrderMark(std::istream& in);
+std::optional<ReadError> readCard(std::istream& in, Card& card);
+std::optional<ReadError> readNumber(std::istream& in, std::int32_t& number);
+void printUnreadValue(std::ostream& out, const UnreadValue& unread);
+void printMissingCard(std::ostream& out, const MissingCard& missing);
+void printAbort(std::ostream& out);
+
+}  // namespace
+
+int runStackingSession(std::istream& in, std::ostream& out,
+                       const std::string& deckPath) {
+  const std::optional<StackedDeck> stacked = stackDeck(in, out);
+  if (!stacked) return kRefusedStatus;
+  writeStackedDeck(stacked->hands, stacked->deck, deckPath, out);
+  return 0;
+}
+
+std::optional<StackedDeck> stackDeck(std::istream& in, std::ostream& out) {
+  StackedDeck stacked;
+  buildFullDeck(stacked.deck);
+  if (!readStackedHands(in, out, stacked.hands)) {
+    printAbort(out);
+    return std::nullopt;
+  }
+  if (const std::optional<MissingCard> missing =
+          takeStackedCards(stacked.deck, stacked.hands)) {
+    printMissingCard(out, *missing);
+    printAbort(out);
+    return std::nullopt;
+  }
+  return stacked;
+}
+
+bool readStackedHands(std::istream& in, std::ostream& out, Hands& hands) {
+  Dialogue dialogue{in, out, hands};
+  if (const std::optional<UnreadValue> unread = readAllHands(dialogue)) {
+    printUnreadValue(out, *unread);
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+// The dialogue step by step; stops at the first card or count not read.
+std::optional<UnreadValue> readAllHands(Dialogue& dialogue) {
+  dialogue.out << "Enter cards as face suit" << std::endl;
+  prompt(dialogue.out, "hand[0] = ");
+  if (!skipByteOrderMark(dialogue.in)) {
+    return UnreadValue{Wanted::kCard, ReadError::kNotANumber, 0};
+  }
+  if (auto unread = readCards(dialogue, 0, kHandSize)) return unread;
+  if (askYesNo(dialogue, "stack hand[1] too? (y/n): ")) {
+    prompt(dialogue.out, "hand[1] = ");
+    if (auto unread = readCards(dialogue, 1, kHandSize)) return unread;
+  }
+  if (auto unread =
+          askForDraws(dialogue, 0, "stack draws for hand[0]? (y/n): ")) {
+    return unread;
+  }
+  return askForDraws(dialogue, 1, "stack draws for hand[1]? (y/n): ");
+}
+
+// Reads `count` cards for `hand`, keeping at most kMostCardsKeptPerHand of
+// them; stops at the first card that cannot be read.
+std::optional<UnreadValue> readCards(Dialogue& dialogue, int hand,
+                                     std::int32_t count) {
+  CardList& cards = dialogue.hands[hand];
+  Card card{};
+  for (std::int32_t read = 0; read < count; ++read) {
+    if (const std::optional<ReadError> error = readCard(dialogue.in, card)) {
+      return UnreadValue{Wanted::kCard, *error, hand};
+    }
+    if (cards.size() < kMostCardsKeptPerHand) cards.push_back(card);
+  }
+  return std::nullopt;
+}
+
+std::optional<UnreadValue> askForDraws(Dialogue& dialogue, int hand,
+                                       const char* question) {
+  if (!askYesNo(dialogue, question)) return std::nullopt;
+  prompt(dialogue.out, "how many? ");
+  std::int32_t count = 0;
+  if (const std::optional<ReadError> error = readNumber(dialogue.in, count)) {
+    return UnreadValue{Wanted::kDrawCount, *error, hand};
+  }
+  prompt(dialogue.out, "enter the cards: ");
+  return readCards(dialogue, hand, count);
+}
+
+// True only for the answer 'y'; an answer that cannot be read is no.
+bool askYesNo(Dialogue& dialogue, const char* question) {
+  prompt(dialogue.out, question);
+  char answer = 0;
+  return static_cast<bool>(dialogue.in >> answer) && answer == kYes;
+}
+
 // Writes `text` and makes it visible before the next read waits.
 void prompt(std::ostream& out, const char* text) { out << text << std::flush; }
-
-// The bytes some editors put at the front of a UTF-8 text file.
-constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 // Consumes a byte order mark at the front of `in`. Returns false when the
 // input begins with only part of one, whose bytes are then consumed.
@@ -34,64 +157,38 @@ bool skipByteOrderMark(std::istream& in) {
   return true;
 }
 
+// Reads one card into `card` by formatted extraction: an integer face, then
+// one non-blank suit character. On failure `card` is as the stream left it.
+std::optional<ReadError> readCard(std::istream& in, Card& card) {
+  if (const std::optional<ReadError> error = readNumber(in, card.face)) {
+    return error;
+  }
+  if (in >> card.suit) return std::nullopt;
+  return ReadError::kInputEnded;
+}
+
 // Reads an integer by formatted extraction. Only blanks before the end, or
 // input that cannot be read, is kInputEnded; characters that do not make a
 // 32-bit integer are kNotANumber, also when the input ends right after them.
-std::optional<ReadFailure> readNumber(std::istream& in, std::int32_t& number) {
+std::optional<ReadError> readNumber(std::istream& in, std::int32_t& number) {
   // The sentry skips the blanks and stops on the first other character, or
   // fails at the end of the input or on a read error.
   const std::istream::sentry blanksSkipped(in);
-  if (!blanksSkipped) return ReadFailure::kInputEnded;
+  if (!blanksSkipped) return ReadError::kInputEnded;
   if (in >> number) return std::nullopt;
-  return in.bad() ? ReadFailure::kInputEnded : ReadFailure::kNotANumber;
+  return in.bad() ? ReadError::kInputEnded : ReadError::kNotANumber;
 }
 
-// Reads `count` cards for `hand`, keeping at most kDecidingHandSize of them;
-// stops at the first card that cannot be read.
-std::optional<FailedRead> readCards(Dialogue& dialogue, int hand,
-                                    std::int32_t count) {
-  CardList& cards = dialogue.hands[hand];
-  Card card{};
-  for (std::int32_t read = 0; read < count; ++read) {
-    if (const std::optional<ReadFailure> failure =
-            readCard(dialogue.in, card)) {
-      return FailedRead{Reading::kCard, *failure, hand};
-    }
-    if (cards.size() < kDecidingHandSize) cards.push_back(card);
-  }
-  return std::nullopt;
-}
-
-// True only for the answer 'y'; an answer that cannot be read is no.
-bool askYesNo(Dialogue& dialogue, const char* question) {
-  prompt(dialogue.out, question);
-  char answer = 0;
-  return static_cast<bool>(dialogue.in >> answer) && answer == kYes;
-}
-
-std::optional<FailedRead> askForDraws(Dialogue& dialogue, int hand,
-                                      const char* question) {
-  if (!askYesNo(dialogue, question)) return std::nullopt;
-  prompt(dialogue.out, "how many? ");
-  std::int32_t count = 0;
-  if (const std::optional<ReadFailure> failure =
-          readNumber(dialogue.in, count)) {
-    return FailedRead{Reading::kDrawCount, *failure, hand};
-  }
-  prompt(dialogue.out, "enter the cards: ");
-  return readCards(dialogue, hand, count);
-}
-
-void printFailedRead(std::ostream& out, const FailedRead& failed) {
-  const bool ended = failed.failure == ReadFailure::kInputEnded;
-  switch (failed.reading) {
-    case Reading::kCard:
-      out << "couldn't read a card for hand[" << failed.hand
+void printUnreadValue(std::ostream& out, const UnreadValue& unread) {
+  const bool ended = unread.error == ReadError::kInputEnded;
+  switch (unread.wanted) {
+    case Wanted::kCard:
+      out << "couldn't read a card for hand[" << unread.hand
           << "]: " << (ended ? "input ended." : "its face is not a number.")
           << std::endl;
       break;
-    case Reading::kDrawCount:
-      out << "couldn't read how many cards hand[" << failed.hand
+    case Wanted::kDrawCount:
+      out << "couldn't read how many cards hand[" << unread.hand
           << "] draws: " << (ended ? "input ended." : "not a number.")
           << std::endl;
       break;
@@ -105,74 +202,4 @@ void printMissingCard(std::ostream& out, const MissingCard& missing) {
 
 void printAbort(std::ostream& out) { out << "Aborting program" << std::endl; }
 
-void printDeckFileReport(std::ostream& out, const DeckFileResult& result) {
-  switch (result.status) {
-    case DeckFileStatus::kWritten:
-      out << result.entries << " cards written to file." << std::endl;
-      break;
-    case DeckFileStatus::kOpenFailed:
-      out << "couldn't open file." << std::endl;
-      break;
-    case DeckFileStatus::kWriteFailed:
-      out << "couldn't write file." << std::endl;
-      break;
-  }
-  out << std::endl;
-}
-
 }  // namespace
-
-std::optional<ReadFailure> readCard(std::istream& in, Card& card) {
-  if (const std::optional<ReadFailure> failure = readNumber(in, card.face)) {
-    return failure;
-  }
-  if (in >> card.suit) return std::nullopt;
-  return ReadFailure::kInputEnded;
-}
-
-std::optional<FailedRead> readStackedHands(std::istream& in, std::ostream& out,
-                                           Hands& hands) {
-  Dialogue dialogue{in, out, hands};
-  dialogue.out << "Enter cards as face suit" << std::endl;
-  prompt(dialogue.out, "hand[0] = ");
-  if (!skipByteOrderMark(dialogue.in)) {
-    return FailedRead{Reading::kCard, ReadFailure::kNotANumber, 0};
-  }
-  if (auto failed = readCards(dialogue, 0, kHandSize)) return failed;
-  if (askYesNo(dialogue, "stack hand[1] too? (y/n): ")) {
-    prompt(dialogue.out, "hand[1] = ");
-    if (auto failed = readCards(dialogue, 1, kHandSize)) return failed;
-  }
-  if (auto failed =
-          askForDraws(dialogue, 0, "stack draws for hand[0]? (y/n): ")) {
-    return failed;
-  }
-  return askForDraws(dialogue, 1, "stack draws for hand[1]? (y/n): ");
-}
-
-std::optional<StackedDeck> stackDeck(std::istream& in, std::ostream& out) {
-  StackedDeck stacked;
-  buildFullDeck(stacked.deck);
-  if (const std::optional<FailedRead> failed =
-          readStackedHands(in, out, stacked.hands)) {
-    printFailedRead(out, *failed);
-    printAbort(out);
-    return std::nullopt;
-  }
-  if (const std::optional<MissingCard> missing =
-          takeStackedCards(stacked.deck, stacked.hands)) {
-    printMissingCard(out, *missing);
-    printAbort(out);
-    return std::nullopt;
-  }
-  return stacked;
-}
-
-int runStackingSession(std::istream& in, std::ostream& out,
-                       const std::string& deckPath) {
-  const std::optional<StackedDeck> stacked = stackDeck(in, out);
-  if (!stacked) return kRefusedStatus;
-  printDeckFileReport(
-      out, writeStackedDeck(stacked->hands, stacked->deck, deckPath));
-  return 0;
-}

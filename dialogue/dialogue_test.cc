@@ -9,18 +9,13 @@
 #include <vector>
 
 #include "tests/card_text.h"
+#include "tests/console_text.h"
 #include "tests/test_files.h"
 
 namespace {
 
-const std::string kIntro = "Enter cards as face suit\nhand[0] = ";
-const std::string kAskHand1 = "stack hand[1] too? (y/n): ";
-const std::string kHand1 = "hand[1] = ";
-const std::string kAskDraws0 = "stack draws for hand[0]? (y/n): ";
-const std::string kAskDraws1 = "stack draws for hand[1]? (y/n): ";
-const std::string kHowMany = "how many? ";
-const std::string kEnterCards = "enter the cards: ";
-const std::string kAllNo = kIntro + kAskHand1 + kAskDraws0 + kAskDraws1;
+const std::string kIntroAndHand0 = kIntro + kHand0Prompt;
+const std::string kAllNo = kIntroAndHand0 + kAskHand1 + kAskDraws0 + kAskDraws1;
 
 const std::string kSpades = "14 S 13 S 12 S 11 S 10 S 9 S 8 S";
 const std::string kHearts = "14 H 13 H 12 H 11 H 10 H 9 H 8 H";
@@ -47,7 +42,7 @@ void expectDialogues(const std::vector<DialogueCase>& cases) {
     std::istringstream in(c.input);
     std::ostringstream out;
     Hands hands;
-    EXPECT_FALSE(readStackedHands(in, out, hands).has_value());
+    EXPECT_TRUE(readStackedHands(in, out, hands));
     EXPECT_EQ(out.str(), c.console);
     EXPECT_EQ(textOf(hands[0]), c.hand0);
     EXPECT_EQ(textOf(hands[1]), c.hand1);
@@ -72,38 +67,41 @@ TEST(ReadStackedHands, ReadsCardsAndAnswersByFormattedExtraction) {
       {"an eighth card answers the next questions", kSpades + " 7 S n", kAllNo,
        kSpades, ""},
       {"hand[1] stacked", kSpades + " y " + kHearts + " n n",
-       kIntro + kAskHand1 + kHand1 + kAskDraws0 + kAskDraws1, kSpades, kHearts},
+       kIntroAndHand0 + kAskHand1 + kHand1Prompt + kAskDraws0 + kAskDraws1,
+       kSpades, kHearts},
       {"draws for both hands",
        kSpades + " y " + kHearts + " y 2 7 S 6 S y 1 7 H",
-       kIntro + kAskHand1 + kHand1 + kAskDraws0 + kHowMany + kEnterCards +
-           kAskDraws1 + kHowMany + kEnterCards,
+       kIntroAndHand0 + kAskHand1 + kHand1Prompt + kAskDraws0 + kHowMany +
+           kEnterCards + kAskDraws1 + kHowMany + kEnterCards,
        kSpades + " 7 S 6 S", kHearts + " 7 H"},
       {"draws for hand[1] without hand[1]", kSpades + " n n y 2 2 D 3 D",
        kAllNo + kHowMany + kEnterCards, kSpades, "2 D 3 D"},
       {"zero draws read no card", kSpades + " n y 0 n",
-       kIntro + kAskHand1 + kAskDraws0 + kHowMany + kEnterCards + kAskDraws1,
+       kIntroAndHand0 + kAskHand1 + kAskDraws0 + kHowMany + kEnterCards +
+           kAskDraws1,
        kSpades, ""},
       {"negative draws read no card", kSpades + " n y -4 y 1 5 C",
-       kIntro + kAskHand1 + kAskDraws0 + kHowMany + kEnterCards + kAskDraws1 +
-           kHowMany + kEnterCards,
+       kIntroAndHand0 + kAskHand1 + kAskDraws0 + kHowMany + kEnterCards +
+           kAskDraws1 + kHowMany + kEnterCards,
        kSpades, "5 C"},
       {"a word answer leaves its rest for the next read",
        kSpades + " no y 1 2 D", kAllNo + kHowMany + kEnterCards, kSpades,
        "2 D"},
       {"an answer runs into the draw count", kSpades + " n y2 3 C 4 C n",
-       kIntro + kAskHand1 + kAskDraws0 + kHowMany + kEnterCards + kAskDraws1,
+       kIntroAndHand0 + kAskHand1 + kAskDraws0 + kHowMany + kEnterCards +
+           kAskDraws1,
        kSpades + " 3 C 4 C", ""},
       {"cards beyond the deciding size are read but not kept",
        kSpades + " n y 60 " + repeat("2 C", 60) + " y 1 3 C",
-       kIntro + kAskHand1 + kAskDraws0 + kHowMany + kEnterCards + kAskDraws1 +
-           kHowMany + kEnterCards,
+       kIntroAndHand0 + kAskHand1 + kAskDraws0 + kHowMany + kEnterCards +
+           kAskDraws1 + kHowMany + kEnterCards,
        kSpades + " " + repeat("2 C", 46), "3 C"},
   };
   expectDialogues(cases);
 }
 
-const std::string kDrawsFor0 = kIntro + kAskHand1 + kAskDraws0 + kHowMany;
-const std::string kAbort = "Aborting program\n";
+const std::string kDrawsFor0 =
+    kIntroAndHand0 + kAskHand1 + kAskDraws0 + kHowMany;
 
 struct UnreadCase {
   const char* name;
@@ -114,77 +112,46 @@ struct UnreadCase {
   std::optional<std::string> hand1;
 };
 
-// A case whose input and whole console are the fixtures NAME.input and
-// NAME.console, which the executable's end-to-end runs check as well.
-UnreadCase fixtureCase(const char* name, int status,
-                       std::optional<std::string> hand0 = std::nullopt) {
-  const std::string files = name;
-  return {name,   fixture(files + ".input"), fixture(files + ".console"),
-          status, std::move(hand0),          std::nullopt};
-}
-
 // A card or draw count that cannot be read refuses the run at once; an answer
 // that cannot be read is no, so input may end at any question.
 TEST(RunStackingSession, RefusesACardOrDrawCountThatCannotBeRead) {
   const std::vector<UnreadCase> cases = {
       {"no input at all", "",
-       kIntro + "couldn't read a card for hand[0]: input ended.\n" + kAbort, 1,
-       "", ""},
+       kIntroAndHand0 + cardNotRead(0, kInputEnded) + kAbort, 1, "", ""},
       {"ace typed as a letter", "AS KS QS\n",
-       kIntro +
-           "couldn't read a card for hand[0]: its face is not a number.\n" +
-           kAbort,
-       1, "", ""},
-      fixtureCase("input_ends_after_a_face", 1, "14 S 13 S"),
-      fixtureCase("blanks_only", 1, ""),
-      fixtureCase("face_overflows", 1, "14 S"),
-      fixtureCase("face_overflows_at_end", 1, "14 S 13 S"),
-      fixtureCase("face_is_a_sign", 1, "14 S"),
-      fixtureCase("face_is_a_sign_at_end", 1, "14 S 13 S"),
-      fixtureCase("draw_count_overflows_at_end", 1, kSpades),
-      fixtureCase("byte_order_mark", 0, kSpades),
-      fixtureCase("byte_order_mark_alone", 1, ""),
-      fixtureCase("byte_order_mark_after_blank", 1, ""),
-      fixtureCase("byte_order_mark_twice", 1, ""),
-      fixtureCase("byte_order_mark_cut_short", 1, ""),
+       kIntroAndHand0 + cardNotRead(0, kFaceNotANumber) + kAbort, 1, "", ""},
+      {"input ends between face and suit", "14 S 13",
+       kIntroAndHand0 + cardNotRead(0, kInputEnded) + kAbort, 1, "14 S",
+       std::nullopt},
       {"hand[1] card not a number", kSpades + " y 14 H K H",
-       kIntro + kAskHand1 + kHand1 +
-           "couldn't read a card for hand[1]: its face is not a number.\n" +
-           kAbort,
+       kIntroAndHand0 + kAskHand1 + kHand1Prompt +
+           cardNotRead(1, kFaceNotANumber) + kAbort,
        1, std::nullopt, "14 H"},
       {"yes as a draw answer", kSpades + "\nn\nyes\n7 H\nn\n",
-       kDrawsFor0 +
-           "couldn't read how many cards hand[0] draws: not a number.\n" +
-           kAbort,
-       1, std::nullopt, std::nullopt},
+       kDrawsFor0 + countNotRead(0, kCountNotANumber) + kAbort, 1, std::nullopt,
+       std::nullopt},
       {"input ends at how many", kSpades + " n y",
-       kDrawsFor0 +
-           "couldn't read how many cards hand[0] draws: input ended.\n" +
-           kAbort,
-       1, std::nullopt, std::nullopt},
+       kDrawsFor0 + countNotRead(0, kInputEnded) + kAbort, 1, std::nullopt,
+       std::nullopt},
       {"hand[1] draw count not a number", kSpades + " n n y many",
-       kAllNo + kHowMany +
-           "couldn't read how many cards hand[1] draws: not a number.\n" +
-           kAbort,
-       1, std::nullopt, std::nullopt},
+       kAllNo + kHowMany + countNotRead(1, kCountNotANumber) + kAbort, 1,
+       std::nullopt, std::nullopt},
       {"input ends right after a draw count", kSpades + " n n y 2 3 D",
-       kAllNo + kHowMany + kEnterCards +
-           "couldn't read a card for hand[1]: input ended.\n" + kAbort,
+       kAllNo + kHowMany + kEnterCards + cardNotRead(1, kInputEnded) + kAbort,
        1, kSpades, "3 D"},
       {"largest draw count with input ending early",
        kSpades + " n y 2147483647 2 D",
-       kDrawsFor0 + kEnterCards +
-           "couldn't read a card for hand[0]: input ended.\n" + kAbort,
-       1, std::nullopt, std::nullopt},
-      {"input ends at the first question", kSpades,
-       kAllNo + "52 cards written to file.\n\n", 0, kSpades, ""},
+       kDrawsFor0 + kEnterCards + cardNotRead(0, kInputEnded) + kAbort, 1,
+       std::nullopt, std::nullopt},
+      {"input ends at the first question", kSpades, kAllNo + kWrittenReport, 0,
+       kSpades, ""},
       {"input ends after hand[1]", kSpades + "\ny\n" + kHearts + "\n",
-       kIntro + kAskHand1 + kHand1 + kAskDraws0 + kAskDraws1 +
-           "52 cards written to file.\n\n",
+       kIntroAndHand0 + kAskHand1 + kHand1Prompt + kAskDraws0 + kAskDraws1 +
+           kWrittenReport,
        0, kSpades, kHearts},
       {"input ends after hand[0]'s draws", kSpades + "\nn\ny\n2\n7 S 6 S\n",
-       kDrawsFor0 + kEnterCards + kAskDraws1 + "52 cards written to file.\n\n",
-       0, kSpades + " 7 S 6 S", ""},
+       kDrawsFor0 + kEnterCards + kAskDraws1 + kWrittenReport, 0,
+       kSpades + " 7 S 6 S", ""},
   };
   for (const UnreadCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -199,8 +166,7 @@ TEST(RunStackingSession, RefusesACardOrDrawCountThatCannotBeRead) {
     std::istringstream handsIn(c.input);
     std::ostringstream handsOut;
     Hands hands;
-    EXPECT_EQ(readStackedHands(handsIn, handsOut, hands).has_value(),
-              c.status != 0);
+    EXPECT_EQ(readStackedHands(handsIn, handsOut, hands), c.status == 0);
     if (c.hand0) {
       EXPECT_EQ(textOf(hands[0]), *c.hand0);
     }
@@ -219,24 +185,24 @@ struct RefusalCase {
 TEST(RunStackingSession, RefusesARunWithACardMissingFromTheDeck) {
   const std::vector<RefusalCase> cases = {
       {"card not in the deck", "14 S 13 S 15 H 11 S 10 S 9 S 8 S n n n",
-       "15 H in hand[0] not found in deck!\nAborting program\n"},
+       notFound("15 H", 0) + kAbort},
       {"card typed twice in hand[0]", "14 S 13 S 14 S 11 S 10 S 9 S 8 S n n n",
-       "14 S in hand[0] not found in deck!\nAborting program\n"},
+       notFound("14 S", 0) + kAbort},
       {"card typed for both hands",
        kSpades + " y 14 H 13 H 12 H 11 H 10 H 9 H 14 S n n",
-       "14 S in hand[1] not found in deck!\nAborting program\n"},
+       notFound("14 S", 1) + kAbort},
       {"card drawn twice by hand[1]", kSpades + " n n y 2 3 D 3 D",
-       "3 D in hand[1] not found in deck!\nAborting program\n"},
+       notFound("3 D", 1) + kAbort},
       {"hand[0]'s draws are checked before hand[1]",
        kSpades + " y 7 S 2 H 3 H 4 H 5 H 6 H 7 H y 1 7 S n",
-       "7 S in hand[1] not found in deck!\nAborting program\n"},
+       notFound("7 S", 1) + kAbort},
       {"the first missing card in checking order is named",
        kSpades + " y 15 H 2 H 3 H 4 H 5 H 6 H 7 H y 1 16 H n",
-       "16 H in hand[0] not found in deck!\nAborting program\n"},
+       notFound("16 H", 0) + kAbort},
       {"lower-case suit", "14 s 13 S 12 S 11 S 10 S 9 S 8 S n n n",
-       "14 s in hand[0] not found in deck!\nAborting program\n"},
+       notFound("14 s", 0) + kAbort},
       {"negative face", "-3 X 13 S 12 S 11 S 10 S 9 S 8 S n n n",
-       "-3 X in hand[0] not found in deck!\nAborting program\n"},
+       notFound("-3 X", 0) + kAbort},
   };
   const TempDir dir;
   const std::filesystem::path deckPath = dir.path() / "deck.txt";
@@ -257,64 +223,7 @@ TEST(RunStackingSession, AbortsOnCardTypedTwiceWithExactConsoleText) {
   std::istringstream in("14 S 13 S 12 S 11 S 10 S 9 S 14 S\nn\nn\nn\n");
   std::ostringstream out;
   EXPECT_EQ(runStackingSession(in, out, dir.path() / "deck.txt"), 1);
-  EXPECT_EQ(out.str(),
-            "Enter cards as face suit\n"
-            "hand[0] = stack hand[1] too? (y/n): "
-            "stack draws for hand[0]? (y/n): "
-            "stack draws for hand[1]? (y/n): "
-            "14 S in hand[0] not found in deck!\n"
-            "Aborting program\n");
-}
-
-// What stands at the deck file's path before a run.
-enum class Before { kNothing, kOldFile, kDirectory, kLinkToFullDevice };
-
-void prepare(const std::filesystem::path& path, Before before) {
-  switch (before) {
-    case Before::kNothing:
-      break;
-    case Before::kOldFile:
-      writeFile(path, std::string(4096, 'x'));
-      break;
-    case Before::kDirectory:
-      std::filesystem::create_directory(path);
-      break;
-    case Before::kLinkToFullDevice:
-      std::filesystem::create_symlink("/dev/full", path);
-      break;
-  }
-}
-
-struct ReportCase {
-  const char* name;
-  Before before;
-  const char* report;
-  bool written;
-};
-
-TEST(RunStackingSession, ReportsTheDeckFileAndExitsZero) {
-  const std::vector<ReportCase> cases = {
-      {"file written", Before::kNothing, "52 cards written to file.\n\n", true},
-      {"earlier file replaced", Before::kOldFile,
-       "52 cards written to file.\n\n", true},
-      {"directory in the way", Before::kDirectory, "couldn't open file.\n\n",
-       false},
-      {"full device", Before::kLinkToFullDevice, "couldn't write file.\n\n",
-       false},
-  };
-  for (const ReportCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    const TempDir dir;
-    const std::filesystem::path deckPath = dir.path() / "deck.txt";
-    prepare(deckPath, c.before);
-    std::istringstream in(kSpades + " n n n");
-    std::ostringstream out;
-    EXPECT_EQ(runStackingSession(in, out, deckPath), 0);
-    EXPECT_EQ(out.str(), kAllNo + c.report);
-    if (c.written) {
-      EXPECT_EQ(readFile(deckPath), fixture("spades_only.deck"));
-    }
-  }
+  EXPECT_EQ(out.str(), kAllNo + notFound("14 S", 0) + kAbort);
 }
 
 TEST(StackDeck, LeavesTheUnstackedCardsInFullDeckOrder) {

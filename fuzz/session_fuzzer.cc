@@ -13,7 +13,7 @@
 #include "cards/cards.h"
 #include "deckfile/deckfile.h"
 #include "dialogue/dialogue.h"
-#include "tests/prompts.h"
+#include "tests/console_text.h"
 
 namespace {
 
@@ -35,9 +35,9 @@ std::size_t skipPrompts(const std::string& console, std::size_t at,
   last.clear();
   for (bool found = true; found;) {
     found = false;
-    for (const char* prompt : kPrompts) {
+    for (const std::string& prompt : kPrompts) {
       if (startsWith(console, at, prompt)) {
-        at += std::string(prompt).size();
+        at += prompt.size();
         last = prompt;
         found = true;
       }
@@ -48,43 +48,31 @@ std::size_t skipPrompts(const std::string& console, std::size_t at,
 
 // Checks that `line` names a card missing from hand[0] or hand[1].
 void checkNotFoundLine(const std::string& line) {
-  const std::string inHand = " in hand[";
-  const std::string tail = "] not found in deck!";
-  require(line.size() > inHand.size() + 1 + tail.size(),
-          "a not-found line names a card and a hand");
-  const std::size_t hand = line.size() - tail.size() - 1;
-  require(line.compare(hand + 1, std::string::npos, tail) == 0,
-          "a refusal line ends in not found in deck!");
-  require(line[hand] == '0' || line[hand] == '1', "refusal names hand 0 or 1");
-  const std::size_t card = hand - inHand.size();
-  require(line.compare(card, inHand.size(), inHand) == 0,
-          "refusal line names a hand");
-  std::istringstream text(line.substr(0, card));
+  std::istringstream text(line);
   Card named{};
   text >> named.face >> named.suit;
-  require(
-      text && text.get() == EOF && formatCard(named) == line.substr(0, card),
-      "refusal line starts with one card's text form");
+  require(static_cast<bool>(text), "a refusal line starts with a card");
+  const std::string card = formatCard(named);
+  require(line + "\n" == notFound(card, 0) || line + "\n" == notFound(card, 1),
+          "a refusal line names one card's text form and hand 0 or 1");
 }
 
 // True when `line` is one of the couldn't-read lines for a card; checks that
 // the prompt before it asked for cards, or for a count for the count lines.
 bool checkFailedReadLine(const std::string& line,
                          const std::string& lastPrompt) {
-  for (const char hand : {'0', '1'}) {
-    const std::string card =
-        std::string("couldn't read a card for hand[") + hand + "]: ";
-    if (line == card + "input ended." ||
-        line == card + "its face is not a number.") {
-      require(lastPrompt == std::string("hand[") + hand + "] = " ||
-                  lastPrompt == "enter the cards: ",
+  const std::string shown = line + "\n";
+  for (const int hand : {0, 1}) {
+    if (shown == cardNotRead(hand, kInputEnded) ||
+        shown == cardNotRead(hand, kFaceNotANumber)) {
+      require(lastPrompt == (hand == 0 ? kHand0Prompt : kHand1Prompt) ||
+                  lastPrompt == kEnterCards,
               "a card that cannot be read follows a prompt for cards");
       return true;
     }
-    const std::string count =
-        std::string("couldn't read how many cards hand[") + hand + "] draws: ";
-    if (line == count + "input ended." || line == count + "not a number.") {
-      require(lastPrompt == "how many? ",
+    if (shown == countNotRead(hand, kInputEnded) ||
+        shown == countNotRead(hand, kCountNotANumber)) {
+      require(lastPrompt == kHowMany,
               "a count that cannot be read follows how many?");
       return true;
     }
@@ -95,7 +83,7 @@ bool checkFailedReadLine(const std::string& line,
 // Checks that `rest` is exactly two lines: a couldn't-read or a not-found
 // line, then Aborting program. Returns whether it was a couldn't-read line.
 bool checkRefusal(const std::string& rest, const std::string& lastPrompt) {
-  const std::string abort = "\nAborting program\n";
+  const std::string abort = "\n" + kAbort;
   require(
       rest.size() > abort.size() && rest.compare(rest.size() - abort.size(),
                                                  std::string::npos, abort) == 0,
@@ -166,9 +154,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   std::istringstream handsIn(input);
   std::ostringstream handsOut;
   Hands hands;
-  const bool readAll = !readStackedHands(handsIn, handsOut, hands).has_value();
+  const bool readAll = readStackedHands(handsIn, handsOut, hands);
   for (const CardList& hand : hands) {
-    require(hand.size() <= kDecidingHandSize,
+    require(hand.size() <= kMostCardsKeptPerHand,
             "no hand holds more than the cards that decide the run");
   }
 
@@ -176,12 +164,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   std::ostringstream out;
   const std::optional<StackedDeck> stacked = stackDeck(in, out);
   const std::string console = out.str();
-  const std::string intro = "Enter cards as face suit\n";
-  require(startsWith(console, 0, intro), "the dialogue opens with its line");
+  require(startsWith(console, 0, kIntro), "the dialogue opens with its line");
   std::string lastPrompt;
   const std::size_t afterPrompts =
-      skipPrompts(console, intro.size(), lastPrompt);
-  require(console.compare(0, afterPrompts, handsOut.str()) == 0,
+      skipPrompts(console, kIntro.size(), lastPrompt);
+  require(readAll ? handsOut.str() == console.substr(0, afterPrompts)
+                  : handsOut.str() + kAbort == console,
           "the same input gives the same dialogue");
   if (stacked) {
     require(readAll, "a stacked run has read every card and count");
@@ -205,8 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   std::ostringstream sessionOut;
   const int status = runStackingSession(sessionIn, sessionOut, "/dev/null");
   require(status == (stacked ? 0 : 1), "the status is 0 or 1 as stacked");
-  require(sessionOut.str() ==
-              console + (stacked ? "52 cards written to file.\n\n" : ""),
+  require(sessionOut.str() == console + (stacked ? kWrittenReport : ""),
           "a run reports 52 cards written, or only its refusal");
   return 0;
 }

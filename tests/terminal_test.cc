@@ -10,14 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "deckfile/deckfile.h"
+#include "tests/console_text.h"
 #include "tests/test_files.h"
 
 namespace {
 
 // A prompt to wait for and the keys to type once it is shown.
 struct Step {
-  const char* prompt;
-  const char* keys;
+  std::string prompt;
+  std::string keys;
 };
 
 TEST(Terminal, ShowsEachPromptBeforeWaitingForItsAnswer) {
@@ -25,17 +27,16 @@ TEST(Terminal, ShowsEachPromptBeforeWaitingForItsAnswer) {
   Terminal terminal(dir.path(), {STACKDECK_EXECUTABLE});
   ASSERT_TRUE(terminal.started());
   const std::vector<Step> steps = {
-      {"Enter cards as face suit\r\nhand[0] = ",
-       "14 S 13 S 12 S 11 S 10 S 9 S 8 S\n"},
-      {"stack hand[1] too? (y/n): ", "y\n"},
-      {"hand[1] = ", "14 H 13 H 12 H\n"},
+      {onTerminal(kIntro + kHand0Prompt), "14 S 13 S 12 S 11 S 10 S 9 S 8 S\n"},
+      {kAskHand1, "y\n"},
+      {kHand1Prompt, "14 H 13 H 12 H\n"},
       {"", "11 H 10 H 9 H 8 H\n"},
-      {"stack draws for hand[0]? (y/n): ", "y\n"},
-      {"how many? ", "2\n"},
-      {"enter the cards: ", "7 S 6 S\n"},
-      {"stack draws for hand[1]? (y/n): ", "y\n"},
-      {"how many? ", "1\n"},
-      {"enter the cards: ", "7 H\n"},
+      {kAskDraws0, "y\n"},
+      {kHowMany, "2\n"},
+      {kEnterCards, "7 S 6 S\n"},
+      {kAskDraws1, "y\n"},
+      {kHowMany, "1\n"},
+      {kEnterCards, "7 H\n"},
   };
   for (const Step& step : steps) {
     ASSERT_TRUE(terminal.waitFor(step.prompt))
@@ -43,10 +44,10 @@ TEST(Terminal, ShowsEachPromptBeforeWaitingForItsAnswer) {
         << terminal.screen();
     terminal.type(step.keys);
   }
-  EXPECT_TRUE(terminal.waitFor("52 cards written to file.\r\n\r\n"))
+  EXPECT_TRUE(terminal.waitFor(onTerminal(kWrittenReport)))
       << terminal.screen();
   EXPECT_EQ(terminal.exitStatus(), 0);
-  EXPECT_EQ(readFile(dir.path() / "testGameNew.txt"),
+  EXPECT_EQ(readFile(dir.path() / kDeckFileName),
             fixture("both_hands_with_draws.deck"));
 }
 
@@ -69,7 +70,7 @@ std::string echoOf(const std::string& keys) {
 struct EndOfInputCase {
   const char* name;
   std::vector<Step> steps;  // the last step's keys end with Ctrl-D or Ctrl-C
-  const char* ending;       // what follows the echo of the last step's keys
+  std::string ending;       // what follows the echo of the last step's keys
   int status;               // as the shell shows it
 };
 
@@ -79,39 +80,37 @@ struct EndOfInputCase {
 TEST(Terminal, CtrlDAndCtrlCEndTheRunPromptly) {
   const std::vector<EndOfInputCase> cases = {
       {"inside hand[0]",
-       {{"hand[0] = ", "14 S 13 S\n\x04"}},
-       "couldn't read a card for hand[0]: input ended.\r\nAborting program\r\n",
+       {{kHand0Prompt, "14 S 13 S\n\x04"}},
+       onTerminal(cardNotRead(0, kInputEnded) + kAbort),
        1},
       {"inside hand[1]",
-       {{"hand[0] = ", "14 S 13 S 12 S 11 S 10 S 9 S 8 S\n"},
-        {"stack hand[1] too? (y/n): ", "y\n"},
-        {"hand[1] = ", "14 H 13 H\n\x04"}},
-       "couldn't read a card for hand[1]: input ended.\r\nAborting program\r\n",
+       {{kHand0Prompt, "14 S 13 S 12 S 11 S 10 S 9 S 8 S\n"},
+        {kAskHand1, "y\n"},
+        {kHand1Prompt, "14 H 13 H\n\x04"}},
+       onTerminal(cardNotRead(1, kInputEnded) + kAbort),
        1},
       {"at a question",
-       {{"hand[0] = ", "14 S 13 S 12 S 11 S 10 S 9 S 8 S\n"},
-        {"stack hand[1] too? (y/n): ", "\x04"}},
-       "stack draws for hand[0]? (y/n): stack draws for hand[1]? (y/n): "
-       "52 cards written to file.\r\n\r\n",
+       {{kHand0Prompt, "14 S 13 S 12 S 11 S 10 S 9 S 8 S\n"},
+        {kAskHand1, "\x04"}},
+       kAskDraws0 + kAskDraws1 + onTerminal(kWrittenReport),
        0},
       {"second Ctrl-D after text on the line",
-       {{"hand[0] = ", "14 S 13 S\x04\x04"}},
-       "couldn't read a card for hand[0]: input ended.\r\nAborting program\r\n",
+       {{kHand0Prompt, "14 S 13 S\x04\x04"}},
+       onTerminal(cardNotRead(0, kInputEnded) + kAbort),
        1},
       {"one Ctrl-D after text on the line reads on",
-       {{"hand[0] = ", "14 S 13 S\x04"},
+       {{kHand0Prompt, "14 S 13 S\x04"},
         {"", "12 S 11 S 10 S 9 S 8 S\n"},
-        {"stack hand[1] too? (y/n): ", "\x04"}},
-       "stack draws for hand[0]? (y/n): stack draws for hand[1]? (y/n): "
-       "52 cards written to file.\r\n\r\n",
+        {kAskHand1, "\x04"}},
+       kAskDraws0 + kAskDraws1 + onTerminal(kWrittenReport),
        0},
-      {"Ctrl-C", {{"hand[0] = ", "\x03"}}, "", 128 + SIGINT},
+      {"Ctrl-C", {{kHand0Prompt, "\x03"}}, "", 128 + SIGINT},
   };
   const std::string earlier = "an earlier deck\n";
   for (const EndOfInputCase& c : cases) {
     SCOPED_TRACE(c.name);
     const TempDir dir;
-    const std::filesystem::path deck = dir.path() / "testGameNew.txt";
+    const std::filesystem::path deck = dir.path() / kDeckFileName;
     writeFile(deck, earlier);
     Terminal terminal(dir.path(), {STACKDECK_EXECUTABLE});
     ASSERT_TRUE(terminal.started());
