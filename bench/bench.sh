@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Instructions of a typical run beside those of a minimal C++ program, then
-# peak memory and time on inputs that ask for the largest draw count.
+# peak memory and time on inputs that ask for the largest draw count. Fails
+# unless the two claims the README makes of these figures hold: a typical
+# run takes less than max_ratio times the instructions of the minimal
+# program, and peak memory on 32 MB of cards is at most max_growth_percent
+# above that of a run whose input ends early.
 # Usage: bench/bench.sh [build-dir]   (default: build, a RelWithDebInfo build)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -10,6 +14,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 hand0='14 S 13 S 12 S 11 S 10 S 9 S 8 S'
+max_ratio=1.25
+max_growth_percent=10
 
 # Instructions executed by "$@" under callgrind, from start to exit.
 instructions() {
@@ -24,8 +30,14 @@ printf '%-44s %10s instructions\n' "typical run (both hands, draws)" "$typical" 
   "minimal C++ program (one line)" "$minimal"
 awk -v t="$typical" -v m="$minimal" 'BEGIN { printf "%-44s %10.3f\n", "ratio", t / m }'
 echo
+failed=0
+awk -v t="$typical" -v m="$minimal" -v max="$max_ratio" 'BEGIN { exit !(t / m < max) }' || {
+  echo "FAIL a typical run takes $max_ratio times the minimal program's instructions or more"
+  failed=1
+}
 
-# Prints the peak resident memory and wall time of stackdeck reading $1.
+# Prints the peak resident memory and wall time of stackdeck reading $2,
+# labelled $1, and keeps the peak in kib.
 measure() {
   local label=$1 input=$2
   (cd "$work" && /usr/bin/time -f '%M %e' -o "$work/time" \
@@ -37,6 +49,7 @@ measure() {
 
 printf '%s n y 2147483647 2 D' "$hand0" >"$work/ends-early"
 measure "draw count 2147483647, input ends early" "$work/ends-early"
+early_kib=$kib
 
 # cards BYTES: the largest draw count followed by about BYTES of cards.
 cards() {
@@ -47,3 +60,8 @@ cards 8000000 >"$work/8mb"
 measure "draw count 2147483647, 8 MB of cards" "$work/8mb"
 cards 32000000 >"$work/32mb"
 measure "draw count 2147483647, 32 MB of cards" "$work/32mb"
+if ((kib * 100 > early_kib * (100 + max_growth_percent))); then
+  echo "FAIL peak memory on 32 MB of cards is more than $max_growth_percent% above the run that ends early"
+  failed=1
+fi
+exit $failed

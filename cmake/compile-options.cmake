@@ -1,0 +1,69 @@
+# How every target is compiled and linked: warnings, the build paths kept out
+# of the objects, and either the hardening of a Debian release build or the
+# sanitizers. Included by the top-level CMakeLists.txt after its options.
+
+# Warnings, for the program, its tests and the fuzzer. They are errors where
+# the environment variable CI is set, as .ci/run sets it, or with
+# -DCMAKE_COMPILE_WARNING_AS_ERROR=ON.
+add_library(stackdeck_warnings INTERFACE)
+target_compile_options(stackdeck_warnings INTERFACE -Wall -Wextra -Wpedantic)
+if("$ENV{CI}")
+  set(CMAKE_COMPILE_WARNING_AS_ERROR ON)
+endif()
+
+# Where the sources and the build lie stays out of the objects' debug
+# information, so that two builds of one commit give the same bytes wherever
+# they are made.
+include(CheckCXXCompilerFlag)
+check_cxx_compiler_flag(-ffile-prefix-map=old=new STACKDECK_CXX_TAKES_PREFIX_MAP)
+if(STACKDECK_CXX_TAKES_PREFIX_MAP)
+  add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
+                      -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+endif()
+
+if(STACKDECK_HARDEN)
+  # What dpkg-buildflags gives a release build, with bindnow and PIE; each
+  # option only where the compiler or linker takes it (macOS's linker, for
+  # one, knows no -z).
+  include(CheckPIESupported)
+  check_pie_supported()
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  include(CheckLinkerFlag)
+  set(accepted_flags)
+  foreach(flag -fstack-protector-strong -Wformat -Werror=format-security)
+    string(MAKE_C_IDENTIFIER "STACKDECK_CXX_TAKES${flag}" takes)
+    # Checked with the flags accepted before it, as -Werror=format-security
+    # needs -Wformat.
+    list(JOIN accepted_flags " " CMAKE_REQUIRED_FLAGS)
+    check_cxx_compiler_flag(${flag} ${takes})
+    if(${takes})
+      list(APPEND accepted_flags ${flag})
+    endif()
+  endforeach()
+  unset(CMAKE_REQUIRED_FLAGS)
+  add_compile_options(${accepted_flags}
+    $<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE$<SEMICOLON>-D_FORTIFY_SOURCE=2>)
+  foreach(flag LINKER:-z,relro LINKER:-z,now)
+    string(REPLACE "LINKER:" "" option ${flag})
+    string(MAKE_C_IDENTIFIER "STACKDECK_LD_TAKES${option}" takes)
+    check_linker_flag(CXX ${flag} ${takes})
+    if(${takes})
+      add_link_options(${flag})
+    endif()
+  endforeach()
+endif()
+
+if(STACKDECK_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(STACKDECK_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "STACKDECK_FUZZ needs clang: CXX=clang++")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined
+                      -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
+endif()
