@@ -1,29 +1,35 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix and packs it as a Debian package,
-# then runs each installed copy of stackdeck through one successful session.
-# With --lintian, and where lintian is installed, the package must pass it: no
-# error or warning, and no informational tag but those listed below with their
-# reasons. (A sanitizer build is not hardened, so it is not a release package.)
-# Usage: tests/package.sh BUILD-DIR FIXTURES [--lintian]
+# Runs the README's install and package blocks as written on BUILD-DIR, which
+# stands in for their build/, with HOME in a temporary directory, and checks
+# what they make: the installed files and the Debian package hold the
+# program, the compressed manual page and changelog and the copyright file,
+# and each copy of the program passes every session of tests/sessions.sh.
+#   --launcher CMD      runs the program as CMD PROGRAM (as qemu runs it)
+#   --lintian           the package must pass lintian where it is installed:
+#                       no error or warning, and no informational tag but
+#                       those listed below with their reasons
+#   --same-files-as DEB the package holds the same files as DEB
+# Usage: tests/package.sh [OPTION...] BUILD-DIR FIXTURES
 set -euo pipefail
+here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
+launcher=() check_lintian= like=
+while [[ $1 == --* ]]; do
+  case $1 in
+    --launcher) launcher=(--launcher "$2") && shift ;;
+    --lintian) check_lintian=yes ;;
+    --same-files-as) like=$(realpath "$2") && shift ;;
+    *) echo "unknown option $1" >&2 && exit 2 ;;
+  esac
+  shift
+done
 build=$(realpath "$1")
 fixtures=$(realpath "$2")
-check_lintian=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Informational lintian tags the package may carry, as "I: stackdeck: TAG"
 # lines, each after a comment saying why. None so far.
 accepted_info_tags=()
-
-# session EXE: one run from a fresh working directory, checked byte for byte.
-session() {
-  local exe=$1 run
-  run=$(mktemp -d -p "$work")
-  (cd "$run" && "$exe" <"$fixtures/spades_only.input" >"$run/console")
-  cmp "$run/console" "$fixtures/spades_only.console"
-  cmp "$run/testGameNew.txt" "$fixtures/spades_only.deck"
-}
 
 # docs ROOT: the manual page and the changelog, compressed, and the copyright.
 docs() {
@@ -32,23 +38,42 @@ docs() {
   grep -q '^License: Expat$' "$root/share/doc/stackdeck/copyright"
 }
 
+# sessions LABEL PROGRAM: every session, showing only what fails.
+sessions() {
+  "$here/sessions.sh" "${launcher[@]}" "$1" "$2" "$fixtures" | grep -v '^ok '
+}
+
+mkdir "$work/home" "$work/readme"
+ln -s "$build" "$work/readme/build"
+readme() {
+  (cd "$work/readme" && HOME=$work/home bash -euo pipefail -c "$("$here/readme_block.sh" "$1")")
+}
+
 # Installed files.
-cmake --install "$build" --strip --prefix "$work/prefix" >/dev/null
-test -x "$work/prefix/bin/stackdeck"
-docs "$work/prefix"
-session "$work/prefix/bin/stackdeck"
-echo "ok   cmake --install"
+readme "Install for yourself" >/dev/null
+test -x "$work/home/.local/bin/stackdeck"
+docs "$work/home/.local"
+sessions "installed" "$work/home/.local/bin/stackdeck"
 
 # The Debian package.
-(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/pkg" >/dev/null)
-deb=$(ls "$work"/pkg/stackdeck_*.deb)
+rm -f "$build"/stackdeck_*.deb
+readme "Pack a Debian package" >"$work/cpack.log" 2>&1 || {
+  cat "$work/cpack.log"
+  exit 1
+}
+deb=$(ls "$build"/stackdeck_*.deb)
 dpkg-deb -x "$deb" "$work/unpacked"
 docs "$work/unpacked/usr"
-dpkg-deb -f "$deb" Package Description | grep -q '^Package: stackdeck$'
-session "$work/unpacked/usr/bin/stackdeck"
-echo "ok   cpack -G DEB"
+[[ $(dpkg-deb -f "$deb" Package) == stackdeck ]]
+sessions "$(basename "$deb")" "$work/unpacked/usr/bin/stackdeck"
+if [[ -n $like ]] && ! cmp -s <(dpkg-deb -c "$deb" | awk '{print $1, $6}') \
+  <(dpkg-deb -c "$like" | awk '{print $1, $6}'); then
+  echo "$(basename "$deb") holds other files than $(basename "$like"):"
+  diff <(dpkg-deb -c "$deb" | awk '{print $1, $6}') <(dpkg-deb -c "$like" | awk '{print $1, $6}') || true
+  exit 1
+fi
 
-if [[ $check_lintian != --lintian ]]; then
+if [[ -z $check_lintian ]]; then
   exit 0
 fi
 if ! command -v lintian >/dev/null; then
@@ -68,4 +93,4 @@ if [[ -n $unexpected ]]; then
   echo "$unexpected"
   exit 1
 fi
-echo "ok   lintian"
+echo "ok   lintian is silent on $(basename "$deb")"
