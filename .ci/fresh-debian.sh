@@ -20,6 +20,7 @@ cleanup() {
   rm -rf --one-file-system "$work"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM
 
 # The release this machine runs, from the archive its apt takes it from.
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")

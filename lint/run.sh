@@ -10,15 +10,16 @@ mapfile -t sources < <(git ls-files --cached --others --exclude-standard '*.cc' 
 clang-format --dry-run --Werror "${sources[@]}"
 echo "clang-format: clean"
 
-# tidy BUILD FILE...: clang-tidy's findings, without its counts of the
+# tidy BUILD FILE...: clang-tidy on each FILE, as many at a time as there
+# are processors; prints the findings, without clang-tidy's counts of the
 # warnings it generated and suppressed in system headers.
 tidy() {
-  local build=$1 report
+  local build=$1
   shift
-  if ! report=$(clang-tidy -p "$build" --quiet "$@" 2>&1); then
-    grep -Ev '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' <<<"$report"
-    return 1
-  fi
+  printf '%s\0' "$@" | xargs -0 -n 1 -P "$(nproc)" bash -c '
+    report=$(clang-tidy -p "$0" --quiet "$1" 2>&1) && exit 0
+    grep -Ev "^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$" <<<"$report"
+    exit 1' "$build"
 }
 
 # The fuzz target is compiled only in the clang fuzzing build (fuzz/run.sh).
