@@ -66,10 +66,11 @@ dpkg-deb -x "$deb" "$work/unpacked"
 docs "$work/unpacked/usr"
 [[ $(dpkg-deb -f "$deb" Package) == stackdeck ]]
 sessions "$(basename "$deb")" "$work/unpacked/usr/bin/stackdeck"
-if [[ -n $like ]] && ! cmp -s <(dpkg-deb -c "$deb" | awk '{print $1, $6}') \
-  <(dpkg-deb -c "$like" | awk '{print $1, $6}'); then
+# files DEB: the modes and paths of what DEB holds.
+files() { dpkg-deb -c "$1" | awk '{print $1, $6}'; }
+if [[ -n $like ]] && ! diff <(files "$deb") <(files "$like") >"$work/files.diff"; then
   echo "$(basename "$deb") holds other files than $(basename "$like"):"
-  diff <(dpkg-deb -c "$deb" | awk '{print $1, $6}') <(dpkg-deb -c "$like" | awk '{print $1, $6}') || true
+  cat "$work/files.diff"
   exit 1
 fi
 

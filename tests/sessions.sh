@@ -51,7 +51,8 @@ expected() {
 # run DIR INPUT SETUP [ARGUMENT...]: runs the executable in DIR on INPUT
 # ("closed": with standard input closed) and prints its exit status. SETUP
 # "stdout-full" sends standard output to /dev/full; "cut-short" lets the run
-# write no more than file_size_limit bytes to a file.
+# write no more than file_size_limit bytes to a file, which the console of a
+# session stays below.
 run() {
   local dir=$1 input=$2 setup=$3 status=0
   shift 3
@@ -133,18 +134,13 @@ deck_fault() {
       cmp -s "$file" <(expected "$deck" | head -c "$file_size_limit") ||
         echo "the deck file is not the first $file_size_limit bytes of $(basename "$deck")"
       ;;
-    earlier)
-      if [[ $deck == none ]]; then
+    *)
+      if [[ $deck != none ]]; then
+        cmp -s "$file" <(expected "$deck") || echo "deck file differs from $(basename "$deck")"
+      elif [[ $setup == earlier ]]; then
         cmp -s "$file" "$prefix.earlier" || echo "the earlier deck file changed"
       else
-        cmp -s "$file" <(expected "$deck") || echo "deck file differs from $(basename "$deck")"
-      fi
-      ;;
-    *)
-      if [[ $deck == none ]]; then
         [[ ! -e $file ]] || echo "a deck file was written"
-      else
-        cmp -s "$file" <(expected "$deck") || echo "deck file differs from $(basename "$deck")"
       fi
       ;;
   esac
