@@ -1,10 +1,9 @@
-// Runs every example of the README and the manual page from the documents'
-// own text, in a temporary working directory, and expects exactly the output
-// each example shows. An example is a shell transcript: "$ " before each
-// command, a trailing backslash continuing a command on the next line, and
-// the command's standard output on the lines after it. A command that starts
+// Runs every example of the README and the manual page, as tests/document.sh
+// reads them from the documents' own text, in a temporary working directory,
+// and expects exactly the output each example shows. A command that starts
 // stackdeck on the terminal runs on a pseudo-terminal, its answers typed
-// after the prompts they follow, and shows exactly what the terminal shows.
+// after the prompts they follow, and shows exactly what the terminal shows;
+// any other command runs in bash.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -28,7 +27,10 @@ struct Step {
   std::vector<std::string> output;
 };
 
-using Transcript = std::vector<Step>;
+struct Transcript {
+  std::string where;  // the document and line it begins at
+  std::vector<Step> steps;
+};
 
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
@@ -42,90 +44,30 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
-bool startsWith(const std::string& text, const std::string& prefix) {
-  return text.compare(0, prefix.size(), prefix) == 0;
-}
-
-Transcript transcriptOf(const std::vector<std::string>& lines) {
-  Transcript steps;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (startsWith(lines[i], "$ ")) {
-      std::string command = lines[i].substr(2);
-      while (!command.empty() && command.back() == '\\' &&
-             i + 1 < lines.size()) {
-        command += "\n" + lines[++i];
-      }
-      steps.push_back({command, {}});
-    } else {
-      EXPECT_FALSE(steps.empty()) << "output before any command: " << lines[i];
-      if (!steps.empty()) steps.back().output.push_back(lines[i]);
-    }
-  }
-  return steps;
-}
-
-// The lines between each `open` line of `text` and the `close` line after it.
-std::vector<std::vector<std::string>> blocksOf(const std::string& text,
-                                               const std::string& open,
-                                               const std::string& close) {
-  std::vector<std::vector<std::string>> blocks;
-  bool inBlock = false;
+// The transcripts tests/document.sh prints as `text`: lines of a word, one
+// space and a text.
+std::vector<Transcript> transcriptsIn(const std::string& text) {
+  std::vector<Transcript> transcripts;
   for (const std::string& line : linesOf(text)) {
-    if (!inBlock && line == open) {
-      inBlock = true;
-      blocks.emplace_back();
-    } else if (inBlock && line == close) {
-      inBlock = false;
-    } else if (inBlock) {
-      blocks.back().push_back(line);
+    const std::size_t space = line.find(' ');
+    const std::string word = line.substr(0, space);
+    const std::string rest =
+        space == std::string::npos ? "" : line.substr(space + 1);
+    const bool inStep =
+        !transcripts.empty() && !transcripts.back().steps.empty();
+    if (word == "transcript") {
+      transcripts.push_back({rest, {}});
+    } else if (word == "command" && !transcripts.empty()) {
+      transcripts.back().steps.push_back({rest, {}});
+    } else if (word == "continued" && inStep) {
+      transcripts.back().steps.back().command += "\n" + rest;
+    } else if (word == "output" && inStep) {
+      transcripts.back().steps.back().output.push_back(rest);
+    } else {
+      ADD_FAILURE() << "not a line of a shell transcript: " << line;
     }
   }
-  EXPECT_FALSE(inBlock) << "a block after " << open << " is not closed";
-  return blocks;
-}
-
-// The README's fenced blocks marked console.
-std::vector<Transcript> readmeExamples(const std::string& readme) {
-  std::vector<Transcript> examples;
-  for (const auto& block : blocksOf(readme, "```console", "```")) {
-    examples.push_back(transcriptOf(block));
-  }
-  return examples;
-}
-
-// The text a manual page line shows in a no-fill block: fonts dropped,
-// escapes for the backslash, the minus and the unpaddable space resolved.
-std::string shownText(const std::string& line) {
-  std::string text;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] != '\\') {
-      text += line[i];
-      continue;
-    }
-    const char escape = i + 1 < line.size() ? line[++i] : '\0';
-    if (escape == 'f' && i + 1 < line.size()) {
-      ++i;  // a one-letter font name
-    } else if (escape == 'e') {
-      text += '\\';
-    } else if (escape == '-' || escape == ' ') {
-      text += escape;
-    } else if (escape != '&') {
-      ADD_FAILURE() << "no reading for \\" << escape << " in: " << line;
-    }
-  }
-  return text;
-}
-
-// The manual page's no-fill blocks, from .nf to .fi, as they are shown.
-std::vector<Transcript> manualExamples(const std::string& page) {
-  std::vector<Transcript> examples;
-  for (auto block : blocksOf(page, ".nf", ".fi")) {
-    for (std::string& line : block) line = shownText(line);
-    EXPECT_TRUE(!block.empty() && startsWith(block.front(), "$ "))
-        << "a no-fill block that is not a transcript";
-    examples.push_back(transcriptOf(block));
-  }
-  return examples;
+  return transcripts;
 }
 
 // Splits a terminal line into what the program shows and what is typed after
@@ -161,11 +103,25 @@ class Documents : public testing::Test {
     fs::create_symlink(STACKDECK_EXECUTABLE, bin_ / "stackdeck");
   }
 
+  // The examples of `document`, a path under the sources, as
+  // tests/document.sh reads them.
+  std::vector<Transcript> examplesOf(const std::string& document) const {
+    const fs::path sources(STACKDECK_SOURCE_DIR);
+    const fs::path out = root_.path() / "transcripts";
+    const std::string read = "bash '" +
+                             (sources / "tests" / "document.sh").string() +
+                             "' transcripts '" + (sources / document).string() +
+                             "' >'" + out.string() + "'";
+    EXPECT_EQ(std::system(read.c_str()), 0) << "cannot read " << document;
+    return transcriptsIn(readFile(out));
+  }
+
   // Runs the steps of every example in turn, in one working directory; the
   // program started alone runs at the terminal.
   void runExamples(const std::vector<Transcript>& examples) {
     for (const Transcript& example : examples) {
-      for (const Step& step : example) {
+      SCOPED_TRACE(example.where);
+      for (const Step& step : example.steps) {
         SCOPED_TRACE("$ " + step.command);
         if (step.command == "./build/stackdeck" ||
             step.command == "stackdeck") {
@@ -215,15 +171,13 @@ class Documents : public testing::Test {
 };
 
 TEST_F(Documents, ReadmeExamplesShowWhatTheyDo) {
-  const std::vector<Transcript> examples =
-      readmeExamples(readFile(fs::path(STACKDECK_SOURCE_DIR) / "README.md"));
+  const std::vector<Transcript> examples = examplesOf("README.md");
   ASSERT_GE(examples.size(), 3u);
   runExamples(examples);
 }
 
 TEST_F(Documents, ManualPageExamplesShowWhatTheyDo) {
-  const std::vector<Transcript> examples = manualExamples(
-      readFile(fs::path(STACKDECK_SOURCE_DIR) / "man" / "stackdeck.1"));
+  const std::vector<Transcript> examples = examplesOf("man/stackdeck.1");
   ASSERT_GE(examples.size(), 3u);
   runExamples(examples);
 }

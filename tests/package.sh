@@ -45,8 +45,11 @@ sessions() {
 
 mkdir "$work/home" "$work/readme"
 ln -s "$build" "$work/readme/build"
+# readme LEAD: runs the README's block after LEAD.
 readme() {
-  (cd "$work/readme" && HOME=$work/home bash -euo pipefail -c "$("$here/readme_block.sh" "$1")")
+  local block
+  block=$("$here/document.sh" block "$here/../README.md" "$1") || return
+  (cd "$work/readme" && HOME=$work/home bash -euo pipefail -c "$block")
 }
 
 # Installed files.

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Runs every session of tests/sessions.sh under wine through the cross-built
-# stackdeck.exe and through the one unpacked from the zip in BUILD-DIR,
-# expecting the Linux bytes with every line end as CR LF; checks that the
-# zip holds its four files with CR LF line ends; and runs each Command
-# Prompt example of the zip's README.txt under wine's cmd, expecting exactly
-# the output it shows.
+# stackdeck.exe; unpacks the zip in BUILD-DIR into C:\stackdeck, as its
+# README.txt says, and checks that it holds its four files there with CR LF
+# line ends and that the stackdeck.exe there passes every session; then runs
+# each Command Prompt example of that README.txt under wine's cmd, in the
+# folder its prompt shows, expecting exactly the output it shows.
 # Usage: tests/windows.sh BUILD-DIR FIXTURES   (BUILD-DIR: a mingw-w64 build,
 #   with the zip packed by cpack -G ZIP)
 set -euo pipefail
@@ -34,65 +34,61 @@ mkdir "$WINEPREFIX"
 "$here/sessions.sh" --crlf --launcher "$wine" windows "$build/stackdeck.exe" \
   "$fixtures" "$fixtures/windows" | grep -v '^ok '
 
-# The zip, unpacked, holds the program and its texts as Windows text.
+# The zip, unpacked into C:\stackdeck (drive_c/stackdeck in the prefix),
+# holds the program and its texts as Windows text, at its top.
 zip=$(ls "$build"/stackdeck-*-win64.zip)
-mkdir "$work/unzipped"
-(cd "$work/unzipped" && cmake -E tar xf "$zip")
-unzipped=$(ls -d "$work"/unzipped/stackdeck-*-win64)
-test -s "$unzipped/stackdeck.exe" || { echo "FAIL the zip holds no stackdeck.exe"; exit 1; }
+zip_folder='C:\stackdeck'
+unpacked=$WINEPREFIX/drive_c/stackdeck
+mkdir "$unpacked"
+(cd "$unpacked" && cmake -E tar xf "$zip")
+test -s "$unpacked/stackdeck.exe" || { echo "FAIL the zip holds no stackdeck.exe at its top"; exit 1; }
 texts=(README.txt LICENSE.txt stackdeck.txt)
 for file in "${texts[@]}"; do
-  test -s "$unzipped/$file" || { echo "FAIL the zip holds no $file"; exit 1; }
-  if grep -q $'[^\r]$\|^$' "$unzipped/$file"; then
+  test -s "$unpacked/$file" || { echo "FAIL the zip holds no $file at its top"; exit 1; }
+  if grep -q $'[^\r]$\|^$' "$unpacked/$file"; then
     echo "FAIL $file in the zip has a line end that is not CR LF"
     exit 1
   fi
 done
-held=$(cd "$unzipped" && ls | sort | tr '\n' ' ')
+held=$(cd "$unpacked" && ls | sort | tr '\n' ' ')
 [[ $held == "$(printf '%s\n' stackdeck.exe "${texts[@]}" | sort | tr '\n' ' ')" ]] ||
   { echo "FAIL the zip holds $held"; exit 1; }
 echo "ok   $(basename "$zip") holds stackdeck.exe and ${texts[*]}, in CR LF"
 "$here/sessions.sh" --crlf --launcher "$wine" "stackdeck.exe from the zip" \
-  "$unzipped/stackdeck.exe" "$fixtures" "$fixtures/windows" | grep -v '^ok '
+  "$unpacked/stackdeck.exe" "$fixtures" "$fixtures/windows" | grep -v '^ok '
 
-# README.txt's examples: each run of indented lines that begins with a
-# command after "C:\stackdeck> " runs as one batch file, in a folder of its
-# own holding the unzipped program, and prints the example's other lines.
-perl -e '
-  my ($readme, $dir) = @ARGV;
-  open my $in, "<:crlf", $readme or die "$readme: $!";
-  my ($n, @script, @output) = (0);
-  my $flush = sub {
-    return unless @script;
-    pop @output while @output && $output[-1] eq "";
-    $n++;
-    open my $cmd, ">", "$dir/$n.cmd" or die;
-    print $cmd join("", map { "$_\r\n" } "\@echo off", @script);
-    open my $out, ">", "$dir/$n.expected" or die;
-    print $out join("", map { "$_\r\n" } @output);
-    @script = (); @output = ();
-  };
-  while (<$in>) {
-    chomp;
-    if (/^    C:\\stackdeck> (.*)$/) { push @script, $1; next }
-    if (@script && /^    (.*)$/) { push @output, $1; next }
-    if (@script && /^$/) { push @output, ""; next }
-    $flush->();
+# README.txt's examples: the commands of each run as one batch file in a
+# Command Prompt in the zip's folder, which its prompt must show, and print
+# its output lines.
+(cd "$unpacked" && "$here/document.sh" transcripts README.txt) >"$work/transcripts"
+mkdir "$WINEPREFIX/drive_c/examples"
+examples=0 where=() shown_folder=()
+while IFS= read -r line; do
+  text=${line#* }
+  case ${line%% *} in
+    transcript)
+      examples=$((examples + 1)) && where[examples]=$text
+      printf '@echo off\r\n' >"$WINEPREFIX/drive_c/examples/$examples.cmd"
+      : >"$work/$examples.expected"
+      ;;
+    folder) shown_folder[examples]=$text ;;
+    command) printf '%s\r\n' "$text" >>"$WINEPREFIX/drive_c/examples/$examples.cmd" ;;
+    output) printf '%s\r\n' "$text" >>"$work/$examples.expected" ;;
+    *) echo "FAIL not a line of a Command Prompt transcript: $line" && exit 1 ;;
+  esac
+done <"$work/transcripts"
+for ((example = 1; example <= examples; example++)); do
+  [[ ${shown_folder[example]} == "$zip_folder" ]] || {
+    echo "FAIL the example at ${where[example]} runs in ${shown_folder[example]}, not in $zip_folder"
+    exit 1
   }
-  $flush->();
-' "$unzipped/README.txt" "$work"
-examples=0
-for script in "$work"/*.cmd; do
-  example=$(basename "$script" .cmd)
-  mkdir "$work/example-$example"
-  cp "$unzipped/stackdeck.exe" "$script" "$work/example-$example/"
-  (cd "$work/example-$example" && "$wine" cmd /c "$example.cmd" >output 2>errors) || true
-  if ! cmp -s "$work/example-$example/output" "$work/$example.expected"; then
-    echo "FAIL README.txt's example $example shows other output:"
-    diff <(tr -d '\r' <"$work/$example.expected") <(tr -d '\r' <"$work/example-$example/output") || true
+  (cd "$unpacked" && "$wine" cmd /c "C:\\examples\\$example.cmd" >"$work/$example.output" 2>"$work/$example.errors") || true
+  if ! cmp -s "$work/$example.output" "$work/$example.expected"; then
+    echo "FAIL the example at ${where[example]} shows other output:"
+    diff <(tr -d '\r' <"$work/$example.expected") <(tr -d '\r' <"$work/$example.output") || true
+    cat "$work/$example.errors"
     exit 1
   fi
-  examples=$((examples + 1))
 done
 ((examples >= 3)) || { echo "FAIL README.txt has $examples examples, expected 3 or more"; exit 1; }
 echo "ok   README.txt's $examples Command Prompt examples show what wine's cmd prints"

@@ -1,0 +1,189 @@
+#!/usr/bin/env bash
+# Reads the blocks of the project's documents, so that checks run the
+# commands and examples a document shows exactly as it shows them. Needs
+# only bash and a POSIX awk.
+#
+# Usage: tests/document.sh COMMAND DOCUMENT [LEAD], COMMAND one of:
+#   block DOCUMENT LEAD   the first block after the prose line beginning
+#                         with LEAD; fails when there is none
+#   transcripts DOCUMENT  every transcript of DOCUMENT, in the form below
+#   code DOCUMENT         every line of code DOCUMENT shows: each line of
+#                         each block, and each inline code span
+#
+# A document's kind is its name's: Markdown (.md), plain text (.txt) or a
+# manual page (.1 to .9); a CR ending a line is dropped. Its blocks:
+# - Markdown and plain text: 4-space-indented blocks, which begin after an
+#   empty line and end before the first line that is neither empty nor
+#   indented, shown without their indent; Markdown's ``` fences as well.
+# - Manual page: the no-fill blocks, from .nf to .fi, shown as they read:
+#   fonts dropped, the escapes \e, \-, "\ " and \& resolved.
+# Its transcripts:
+# - Markdown: the fences marked console; a manual page: every no-fill block.
+#   "$ " stands before each command, and a command ending with a backslash
+#   goes on on the next line.
+# - Plain text: the indented blocks that begin with a Command Prompt prompt,
+#   as "C:\stackdeck> "; each line after that same prompt is a command.
+# The lines that are not commands are the output of the command before.
+#
+# A transcript is printed as lines of a word, one space and a text:
+#   transcript DOCUMENT:LINE   a transcript begins, at that line
+#   folder FOLDER              (Command Prompt) the folder its prompt shows
+#   command TEXT               a command
+#   continued TEXT             the next line of the command above
+#   output TEXT                a line the command above prints
+set -euo pipefail
+usage() {
+  echo "usage: $0 block DOCUMENT LEAD | transcripts DOCUMENT | code DOCUMENT" >&2
+  exit 2
+}
+mode=${1-} document=${2-} lead=
+case $mode:$# in
+  block:3) lead=$3 ;;
+  transcripts:2 | code:2) ;;
+  *) usage ;;
+esac
+case $document in
+  *.md) kind=markdown ;;
+  *.txt) kind=text ;;
+  *.[1-9]) kind=manual ;;
+  *) echo "$document: not a Markdown, text or manual page file" >&2 && exit 2 ;;
+esac
+
+# LEAD reaches awk through the environment, which leaves its backslashes be.
+LEAD=$lead awk -v mode="$mode" -v kind="$kind" '
+  function fail(line, message) {
+    printf "%s:%d: %s\n", FILENAME, line, message > "/dev/stderr"
+    failed = 1
+    exit 1
+  }
+
+  # The text a manual page line shows in a no-fill block.
+  function shown(line,   text, i, c, escape) {
+    text = ""
+    for (i = 1; i <= length(line); i++) {
+      c = substr(line, i, 1)
+      if (c != "\\") { text = text c; continue }
+      escape = substr(line, ++i, 1)
+      if (escape == "f" && i < length(line)) i++   # a one-letter font name
+      else if (escape == "e") text = text "\\"
+      else if (escape == "-" || escape == " ") text = text escape
+      else if (escape != "&") fail(NR, "no reading for \\" escape " in: " line)
+    }
+    return text
+  }
+
+  function open_block(type, info) {
+    block_type = type; block_info = info; block_start = NR; block_size = 0
+    split("", block)
+  }
+
+  # Hands the block just read to what was asked for.
+  function close_block(   i) {
+    if (mode == "block" && found) {
+      for (i = 1; i <= block_size; i++) print block[i]
+      printed = 1
+      exit 0
+    }
+    if (mode == "code") {
+      for (i = 1; i <= block_size; i++) print block[i]
+    } else if (mode == "transcripts") {
+      if (block_type == "nofill" || block_info == "console") {
+        transcript("$ ", 1, "")
+      } else if (kind == "text" && match(block[1], /^[A-Za-z]:\\[^>]*> /)) {
+        transcript(substr(block[1], 1, RLENGTH), 0, substr(block[1], 1, RLENGTH - 2))
+      }
+    }
+    block_type = ""
+    after_blank = 0
+  }
+
+  # Prints the block as a transcript whose commands follow `prompt`, run in
+  # `folder` if there is one; where `continues`, a command ending with a
+  # backslash goes on on the next line.
+  function transcript(prompt, continues, folder,   i, line, going_on) {
+    if (index(block[1], prompt) != 1) {
+      fail(block_start, "a transcript that does not begin with a command: " block[1])
+    }
+    print "transcript " FILENAME ":" block_start
+    if (folder != "") print "folder " folder
+    going_on = 0
+    for (i = 1; i <= block_size; i++) {
+      line = block[i]
+      if (going_on) {
+        print "continued " line
+      } else if (index(line, prompt) == 1) {
+        line = substr(line, length(prompt) + 1)
+        print "command " line
+      } else {
+        print "output " line
+        continue
+      }
+      going_on = continues && substr(line, length(line)) == "\\"
+    }
+  }
+
+  # Prints the inline code spans of a Markdown prose line; a span may go on
+  # over the line end.
+  function spans(line,   i, c) {
+    if (in_span) sub(/^ +/, "", line)
+    for (i = 1; i <= length(line); i++) {
+      c = substr(line, i, 1)
+      if (c != "`") {
+        if (in_span) span = span c
+      } else if (in_span) {
+        if (span != "") print span
+        in_span = 0
+      } else {
+        in_span = 1
+        span = ""
+      }
+    }
+    if (in_span) span = span " "
+  }
+
+  BEGIN { lead = ENVIRON["LEAD"]; after_blank = 1 }
+  { sub(/\r$/, "") }
+
+  block_type == "nofill" {
+    if ($0 == ".fi") close_block()
+    else block[++block_size] = shown($0)
+    next
+  }
+  block_type == "fence" {
+    if ($0 ~ /^```[ ]*$/) close_block()
+    else block[++block_size] = $0
+    next
+  }
+  block_type == "indented" {
+    if ($0 ~ /^    /) {
+      for (; blanks > 0; blanks--) block[++block_size] = ""
+      block[++block_size] = substr($0, 5)
+      next
+    }
+    if ($0 ~ /^ *$/) { blanks++; next }
+    close_block()
+  }
+
+  kind == "manual" && $0 == ".nf" { open_block("nofill"); next }
+  kind == "markdown" && /^```/ { open_block("fence", substr($0, 4)); next }
+  kind != "manual" && after_blank && /^    / {
+    open_block("indented")
+    blanks = 0
+    block[++block_size] = substr($0, 5)
+    next
+  }
+  {
+    after_blank = $0 ~ /^ *$/
+    if (after_blank) in_span = 0
+    if (mode == "block" && !found && index($0, lead) == 1) found = 1
+    if (mode == "code" && kind == "markdown") spans($0)
+  }
+
+  END {
+    if (failed) exit 1
+    if (printed) exit 0
+    if (block_type == "indented") close_block()
+    else if (block_type != "") fail(block_start, "this block is not closed")
+    if (mode == "block") fail(NR, "no block after the line beginning with \"" lead "\"")
+  }
+' "$document"
