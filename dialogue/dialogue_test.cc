@@ -17,9 +17,6 @@ namespace {
 const std::string kIntroAndHand0 = kIntro + kHand0Prompt;
 const std::string kAllNo = kIntroAndHand0 + kAskHand1 + kAskDraws0 + kAskDraws1;
 
-const std::string kSpades = "14 S 13 S 12 S 11 S 10 S 9 S 8 S";
-const std::string kHearts = "14 H 13 H 12 H 11 H 10 H 9 H 8 H";
-
 std::string repeat(const std::string& card, int times) {
   std::string text;
   for (int i = 0; i < times; ++i) text += (i == 0 ? "" : " ") + card;
@@ -51,51 +48,52 @@ void expectDialogues(const std::vector<DialogueCase>& cases) {
 
 TEST(ReadStackedHands, ReadsCardsAndAnswersByFormattedExtraction) {
   const std::vector<DialogueCase> cases = {
-      {"answers no three times", kSpades + "\nn\nn\nn\n", kAllNo, kSpades, ""},
+      {"answers no three times", kHighSpades + "\nn\nn\nn\n", kAllNo,
+       kHighSpades, ""},
       {"face and suit typed together", "14S 13S 12S 11S 10S 9S 8S n n n",
-       kAllNo, kSpades, ""},
+       kAllNo, kHighSpades, ""},
       {"face and suit on separate lines",
        "14\nS\n13\nS\n12\nS\n11\nS\n10\nS\n9\nS\n8\nS\nn\nn\nn\n", kAllNo,
-       kSpades, ""},
+       kHighSpades, ""},
       {"blanks and line ends anywhere",
        "\n  14 S\t13 S\n\n12 S 11 S 10 S\n 9 S"
        " 8 S   n\n\n n n",
-       kAllNo, kSpades, ""},
-      {"capital Y is no", kSpades + " Y Y Y", kAllNo, kSpades, ""},
+       kAllNo, kHighSpades, ""},
+      {"capital Y is no", kHighSpades + " Y Y Y", kAllNo, kHighSpades, ""},
       {"faces read as decimal numbers", "014 S +13 S 12 S 11 S 10 S 9 S 8 S",
-       kAllNo, kSpades, ""},
-      {"an eighth card answers the next questions", kSpades + " 7 S n", kAllNo,
-       kSpades, ""},
-      {"hand[1] stacked", kSpades + " y " + kHearts + " n n",
+       kAllNo, kHighSpades, ""},
+      {"an eighth card answers the next questions", kHighSpades + " 7 S n",
+       kAllNo, kHighSpades, ""},
+      {"hand[1] stacked", kHighSpades + " y " + kHighHearts + " n n",
        kIntroAndHand0 + kAskHand1 + kHand1Prompt + kAskDraws0 + kAskDraws1,
-       kSpades, kHearts},
+       kHighSpades, kHighHearts},
       {"draws for both hands",
-       kSpades + " y " + kHearts + " y 2 7 S 6 S y 1 7 H",
+       kHighSpades + " y " + kHighHearts + " y 2 7 S 6 S y 1 7 H",
        kIntroAndHand0 + kAskHand1 + kHand1Prompt + kAskDraws0 + kHowMany +
            kEnterCards + kAskDraws1 + kHowMany + kEnterCards,
-       kSpades + " 7 S 6 S", kHearts + " 7 H"},
-      {"draws for hand[1] without hand[1]", kSpades + " n n y 2 2 D 3 D",
-       kAllNo + kHowMany + kEnterCards, kSpades, "2 D 3 D"},
-      {"zero draws read no card", kSpades + " n y 0 n",
+       kHighSpades + " 7 S 6 S", kHighHearts + " 7 H"},
+      {"draws for hand[1] without hand[1]", kHighSpades + " n n y 2 2 D 3 D",
+       kAllNo + kHowMany + kEnterCards, kHighSpades, "2 D 3 D"},
+      {"zero draws read no card", kHighSpades + " n y 0 n",
        kIntroAndHand0 + kAskHand1 + kAskDraws0 + kHowMany + kEnterCards +
            kAskDraws1,
-       kSpades, ""},
-      {"negative draws read no card", kSpades + " n y -4 y 1 5 C",
+       kHighSpades, ""},
+      {"negative draws read no card", kHighSpades + " n y -4 y 1 5 C",
        kIntroAndHand0 + kAskHand1 + kAskDraws0 + kHowMany + kEnterCards +
            kAskDraws1 + kHowMany + kEnterCards,
-       kSpades, "5 C"},
+       kHighSpades, "5 C"},
       {"a word answer leaves its rest for the next read",
-       kSpades + " no y 1 2 D", kAllNo + kHowMany + kEnterCards, kSpades,
-       "2 D"},
-      {"an answer runs into the draw count", kSpades + " n y2 3 C 4 C n",
+       kHighSpades + " no y 1 2 D", kAllNo + kHowMany + kEnterCards,
+       kHighSpades, "2 D"},
+      {"an answer runs into the draw count", kHighSpades + " n y2 3 C 4 C n",
        kIntroAndHand0 + kAskHand1 + kAskDraws0 + kHowMany + kEnterCards +
            kAskDraws1,
-       kSpades + " 3 C 4 C", ""},
+       kHighSpades + " 3 C 4 C", ""},
       {"cards beyond the deciding size are read but not kept",
-       kSpades + " n y 60 " + repeat("2 C", 60) + " y 1 3 C",
+       kHighSpades + " n y 60 " + repeat("2 C", 60) + " y 1 3 C",
        kIntroAndHand0 + kAskHand1 + kAskDraws0 + kHowMany + kEnterCards +
            kAskDraws1 + kHowMany + kEnterCards,
-       kSpades + " " + repeat("2 C", 46), "3 C"},
+       kHighSpades + " " + repeat("2 C", 46), "3 C"},
   };
   expectDialogues(cases);
 }
@@ -123,35 +121,35 @@ TEST(RunStackingSession, RefusesACardOrDrawCountThatCannotBeRead) {
       {"input ends between face and suit", "14 S 13",
        kIntroAndHand0 + cardNotRead(0, kInputEnded) + kAbort, 1, "14 S",
        std::nullopt},
-      {"hand[1] card not a number", kSpades + " y 14 H K H",
+      {"hand[1] card not a number", kHighSpades + " y 14 H K H",
        kIntroAndHand0 + kAskHand1 + kHand1Prompt +
            cardNotRead(1, kFaceNotANumber) + kAbort,
        1, std::nullopt, "14 H"},
-      {"yes as a draw answer", kSpades + "\nn\nyes\n7 H\nn\n",
+      {"yes as a draw answer", kHighSpades + "\nn\nyes\n7 H\nn\n",
        kDrawsFor0 + countNotRead(0, kCountNotANumber) + kAbort, 1, std::nullopt,
        std::nullopt},
-      {"input ends at how many", kSpades + " n y",
+      {"input ends at how many", kHighSpades + " n y",
        kDrawsFor0 + countNotRead(0, kInputEnded) + kAbort, 1, std::nullopt,
        std::nullopt},
-      {"hand[1] draw count not a number", kSpades + " n n y many",
+      {"hand[1] draw count not a number", kHighSpades + " n n y many",
        kAllNo + kHowMany + countNotRead(1, kCountNotANumber) + kAbort, 1,
        std::nullopt, std::nullopt},
-      {"input ends right after a draw count", kSpades + " n n y 2 3 D",
+      {"input ends right after a draw count", kHighSpades + " n n y 2 3 D",
        kAllNo + kHowMany + kEnterCards + cardNotRead(1, kInputEnded) + kAbort,
-       1, kSpades, "3 D"},
+       1, kHighSpades, "3 D"},
       {"largest draw count with input ending early",
-       kSpades + " n y 2147483647 2 D",
+       kHighSpades + " n y 2147483647 2 D",
        kDrawsFor0 + kEnterCards + cardNotRead(0, kInputEnded) + kAbort, 1,
        std::nullopt, std::nullopt},
-      {"input ends at the first question", kSpades, kAllNo + kWrittenReport, 0,
-       kSpades, ""},
-      {"input ends after hand[1]", kSpades + "\ny\n" + kHearts + "\n",
+      {"input ends at the first question", kHighSpades, kAllNo + kWrittenReport,
+       0, kHighSpades, ""},
+      {"input ends after hand[1]", kHighSpades + "\ny\n" + kHighHearts + "\n",
        kIntroAndHand0 + kAskHand1 + kHand1Prompt + kAskDraws0 + kAskDraws1 +
            kWrittenReport,
-       0, kSpades, kHearts},
-      {"input ends after hand[0]'s draws", kSpades + "\nn\ny\n2\n7 S 6 S\n",
+       0, kHighSpades, kHighHearts},
+      {"input ends after hand[0]'s draws", kHighSpades + "\nn\ny\n2\n7 S 6 S\n",
        kDrawsFor0 + kEnterCards + kAskDraws1 + kWrittenReport, 0,
-       kSpades + " 7 S 6 S", ""},
+       kHighSpades + " 7 S 6 S", ""},
   };
   for (const UnreadCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -189,15 +187,15 @@ TEST(RunStackingSession, RefusesARunWithACardMissingFromTheDeck) {
       {"card typed twice in hand[0]", "14 S 13 S 14 S 11 S 10 S 9 S 8 S n n n",
        notFound("14 S", 0) + kAbort},
       {"card typed for both hands",
-       kSpades + " y 14 H 13 H 12 H 11 H 10 H 9 H 14 S n n",
+       kHighSpades + " y 14 H 13 H 12 H 11 H 10 H 9 H 14 S n n",
        notFound("14 S", 1) + kAbort},
-      {"card drawn twice by hand[1]", kSpades + " n n y 2 3 D 3 D",
+      {"card drawn twice by hand[1]", kHighSpades + " n n y 2 3 D 3 D",
        notFound("3 D", 1) + kAbort},
       {"hand[0]'s draws are checked before hand[1]",
-       kSpades + " y 7 S 2 H 3 H 4 H 5 H 6 H 7 H y 1 7 S n",
+       kHighSpades + " y 7 S 2 H 3 H 4 H 5 H 6 H 7 H y 1 7 S n",
        notFound("7 S", 1) + kAbort},
       {"the first missing card in checking order is named",
-       kSpades + " y 15 H 2 H 3 H 4 H 5 H 6 H 7 H y 1 16 H n",
+       kHighSpades + " y 15 H 2 H 3 H 4 H 5 H 6 H 7 H y 1 16 H n",
        notFound("16 H", 0) + kAbort},
       {"lower-case suit", "14 s 13 S 12 S 11 S 10 S 9 S 8 S n n n",
        notFound("14 s", 0) + kAbort},
@@ -227,11 +225,11 @@ TEST(RunStackingSession, AbortsOnCardTypedTwiceWithExactConsoleText) {
 }
 
 TEST(StackDeck, LeavesTheUnstackedCardsInFullDeckOrder) {
-  std::istringstream in(kSpades + " n n n");
+  std::istringstream in(kHighSpades + " n n n");
   std::ostringstream out;
   const std::optional<StackedDeck> stacked = stackDeck(in, out);
   ASSERT_TRUE(stacked.has_value());
-  EXPECT_EQ(textOf(stacked->hands[0]), kSpades);
+  EXPECT_EQ(textOf(stacked->hands[0]), kHighSpades);
   EXPECT_EQ(stacked->deck.size(), 45u);
   EXPECT_EQ(formatCard(stacked->deck.front()), "2 H");
   EXPECT_EQ(formatCard(stacked->deck.back()), "7 S");
