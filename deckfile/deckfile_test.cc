@@ -84,7 +84,7 @@ TEST(WriteDealingOrder, LaysOutAFullRunCardForCard) {
       {"spades_only.deck", kHighSpades, ""},
       {"both_hands_with_draws.deck", kHighSpades + " 7 S 6 S",
        kHighHearts + " 7 H"},
-      {"seven_each.deck", kHighSpades, kHighHearts},
+      {"input_ends_after_hand1.deck", kHighSpades, kHighHearts},
       {"hand1_only_draws.deck", kHighSpades, "2 D 3 D"},
       {"hand1_longer.deck", kHighSpades,
        "14 H 13 H 12 H 11 H 10 H 9 H 8 H 7 H 6 H 5 H"},

@@ -98,79 +98,66 @@ TEST(ReadStackedHands, ReadsCardsAndAnswersByFormattedExtraction) {
   expectDialogues(cases);
 }
 
-const std::string kDrawsFor0 =
-    kIntroAndHand0 + kAskHand1 + kAskDraws0 + kHowMany;
+// What stackDeck returns for a run that is not refused.
+struct StackedText {
+  std::string hand0;
+  std::string hand1;
+  std::string deck;  // the deck that is left
+};
 
-struct UnreadCase {
-  const char* name;
-  std::string input;
-  std::string console;  // the whole console of the run
-  int status;
-  std::optional<std::string> hand0;  // the hands as read, where they matter
-  std::optional<std::string> hand1;
+struct SessionCase {
+  const char* session;                 // the run of tests/fixtures/NAME.input
+  std::optional<StackedText> stacked;  // nothing when the run is refused
 };
 
 // A card or draw count that cannot be read refuses the run at once; an answer
-// that cannot be read is no, so input may end at any question.
-TEST(RunStackingSession, RefusesACardOrDrawCountThatCannotBeRead) {
-  const std::vector<UnreadCase> cases = {
-      {"no input at all", "",
-       kIntroAndHand0 + cardNotRead(0, kInputEnded) + kAbort, 1, "", ""},
-      {"ace typed as a letter", "AS KS QS\n",
-       kIntroAndHand0 + cardNotRead(0, kFaceNotANumber) + kAbort, 1, "", ""},
-      {"input ends between face and suit", "14 S 13",
-       kIntroAndHand0 + cardNotRead(0, kInputEnded) + kAbort, 1, "14 S",
-       std::nullopt},
-      {"hand[1] card not a number", kHighSpades + " y 14 H K H",
-       kIntroAndHand0 + kAskHand1 + kHand1Prompt +
-           cardNotRead(1, kFaceNotANumber) + kAbort,
-       1, std::nullopt, "14 H"},
-      {"yes as a draw answer", kHighSpades + "\nn\nyes\n7 H\nn\n",
-       kDrawsFor0 + countNotRead(0, kCountNotANumber) + kAbort, 1, std::nullopt,
-       std::nullopt},
-      {"input ends at how many", kHighSpades + " n y",
-       kDrawsFor0 + countNotRead(0, kInputEnded) + kAbort, 1, std::nullopt,
-       std::nullopt},
-      {"hand[1] draw count not a number", kHighSpades + " n n y many",
-       kAllNo + kHowMany + countNotRead(1, kCountNotANumber) + kAbort, 1,
-       std::nullopt, std::nullopt},
-      {"input ends right after a draw count", kHighSpades + " n n y 2 3 D",
-       kAllNo + kHowMany + kEnterCards + cardNotRead(1, kInputEnded) + kAbort,
-       1, kHighSpades, "3 D"},
-      {"largest draw count with input ending early",
-       kHighSpades + " n y 2147483647 2 D",
-       kDrawsFor0 + kEnterCards + cardNotRead(0, kInputEnded) + kAbort, 1,
-       std::nullopt, std::nullopt},
-      {"input ends at the first question", kHighSpades, kAllNo + kWrittenReport,
-       0, kHighSpades, ""},
-      {"input ends after hand[1]", kHighSpades + "\ny\n" + kHighHearts + "\n",
-       kIntroAndHand0 + kAskHand1 + kHand1Prompt + kAskDraws0 + kAskDraws1 +
-           kWrittenReport,
-       0, kHighSpades, kHighHearts},
-      {"input ends after hand[0]'s draws", kHighSpades + "\nn\ny\n2\n7 S 6 S\n",
-       kDrawsFor0 + kEnterCards + kAskDraws1 + kWrittenReport, 0,
-       kHighSpades + " 7 S 6 S", ""},
+// that cannot be read is no, so input may end at any question. The sessions
+// hold the consoles and deck files of these runs.
+TEST(StackDeck, ReturnsTheHandsAndTheDeckLeftOrNothingWhenRefused) {
+  const std::string sevenSpadesLeft = "2 S 3 S 4 S 5 S 6 S 7 S";
+  const std::vector<SessionCase> cases = {
+      {"no_input", std::nullopt},
+      {"ace_typed_as_a_letter", std::nullopt},
+      {"input_ends_between_face_and_suit", std::nullopt},
+      {"hand1_card_not_a_number", std::nullopt},
+      {"yes_leaves_es_as_the_draw_count", std::nullopt},
+      {"input_ends_at_how_many", std::nullopt},
+      {"hand1_draw_count_not_a_number", std::nullopt},
+      {"input_ends_among_hand1_draws", std::nullopt},
+      {"largest_draw_count", std::nullopt},
+      {"card_typed_twice", std::nullopt},
+      {"input_ends_at_the_first_question",
+       StackedText{
+           kHighSpades, "",
+           joinCards({kAllHearts, kAllDiamonds, kAllClubs, sevenSpadesLeft})}},
+      {"input_ends_after_hand1",
+       StackedText{kHighSpades, kHighHearts,
+                   joinCards({"2 H 3 H 4 H 5 H 6 H 7 H", kAllDiamonds,
+                              kAllClubs, sevenSpadesLeft})}},
+      {"input_ends_after_hand0_draws",
+       StackedText{kHighSpades + " 7 S 6 S", "",
+                   joinCards({kAllHearts, kAllDiamonds, kAllClubs,
+                              "2 S 3 S 4 S 5 S"})}},
   };
-  for (const UnreadCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    const TempDir dir;
-    const std::filesystem::path deckPath = dir.path() / "deck.txt";
-    std::istringstream in(c.input);
-    std::ostringstream out;
-    EXPECT_EQ(runStackingSession(in, out, deckPath), c.status);
-    EXPECT_EQ(out.str(), c.console);
-    EXPECT_EQ(std::filesystem::exists(deckPath), c.status == 0);
+  for (const SessionCase& c : cases) {
+    SCOPED_TRACE(c.session);
+    const std::string input = fixture(std::string(c.session) + ".input");
+    std::istringstream in(input);
+    std::ostringstream console;
+    const std::optional<StackedDeck> stacked = stackDeck(in, console);
+    EXPECT_EQ(stacked.has_value(), c.stacked.has_value());
+    if (stacked && c.stacked) {
+      EXPECT_EQ(textOf(stacked->hands[0]), c.stacked->hand0);
+      EXPECT_EQ(textOf(stacked->hands[1]), c.stacked->hand1);
+      EXPECT_EQ(textOf(stacked->deck), c.stacked->deck);
+    }
 
-    std::istringstream handsIn(c.input);
-    std::ostringstream handsOut;
-    Hands hands;
-    EXPECT_EQ(readStackedHands(handsIn, handsOut, hands), c.status == 0);
-    if (c.hand0) {
-      EXPECT_EQ(textOf(hands[0]), *c.hand0);
-    }
-    if (c.hand1) {
-      EXPECT_EQ(textOf(hands[1]), *c.hand1);
-    }
+    const TempDir dir;
+    std::istringstream sessionIn(input);
+    std::ostringstream sessionConsole;
+    EXPECT_EQ(
+        runStackingSession(sessionIn, sessionConsole, dir.path() / "deck.txt"),
+        c.stacked ? 0 : 1);
   }
 }
 
@@ -214,14 +201,6 @@ TEST(RunStackingSession, RefusesARunWithACardMissingFromTheDeck) {
     ASSERT_GE(console.size(), c.lastLines.size());
     EXPECT_EQ(console.substr(console.size() - c.lastLines.size()), c.lastLines);
   }
-}
-
-TEST(RunStackingSession, AbortsOnCardTypedTwiceWithExactConsoleText) {
-  const TempDir dir;
-  std::istringstream in("14 S 13 S 12 S 11 S 10 S 9 S 14 S\nn\nn\nn\n");
-  std::ostringstream out;
-  EXPECT_EQ(runStackingSession(in, out, dir.path() / "deck.txt"), 1);
-  EXPECT_EQ(out.str(), kAllNo + notFound("14 S", 0) + kAbort);
 }
 
 TEST(StackDeck, LeavesTheUnstackedCardsInFullDeckOrder) {
