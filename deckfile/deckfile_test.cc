@@ -72,7 +72,9 @@ StackedRun stack(const std::string& hand0, const std::string& hand1) {
 }
 
 struct FileCase {
-  const char* fixture;  // the expected layout, under tests/fixtures
+  const char* folder;  // tests/fixtures for a session's deck file, else
+                       // tests/layouts
+  const char* file;    // the expected layout, in `folder`
   std::string hand0;
   std::string hand1;
 };
@@ -81,21 +83,22 @@ TEST(WriteDealingOrder, LaysOutAFullRunCardForCard) {
   const std::string allCards =
       joinCards({kAllHearts, kAllDiamonds, kAllClubs, kAllSpades});
   const std::vector<FileCase> cases = {
-      {"spades_only.deck", kHighSpades, ""},
-      {"both_hands_with_draws.deck", kHighSpades + " 7 S 6 S",
-       kHighHearts + " 7 H"},
-      {"input_ends_after_hand1.deck", kHighSpades, kHighHearts},
-      {"hand1_only_draws.deck", kHighSpades, "2 D 3 D"},
-      {"hand1_longer.deck", kHighSpades,
+      {STACKDECK_FIXTURES, "spades_only.deck", kHighSpades, ""},
+      {STACKDECK_FIXTURES, "both_hands_with_draws.deck",
+       kHighSpades + " 7 S 6 S", kHighHearts + " 7 H"},
+      {STACKDECK_FIXTURES, "input_ends_after_hand1.deck", kHighSpades,
+       kHighHearts},
+      {STACKDECK_LAYOUTS, "hand1_only_draws.deck", kHighSpades, "2 D 3 D"},
+      {STACKDECK_LAYOUTS, "hand1_longer.deck", kHighSpades,
        "14 H 13 H 12 H 11 H 10 H 9 H 8 H 7 H 6 H 5 H"},
-      {"hand0_holds_all.deck", allCards, ""},
+      {STACKDECK_LAYOUTS, "hand0_holds_all.deck", allCards, ""},
   };
   for (const FileCase& c : cases) {
-    SCOPED_TRACE(c.fixture);
+    SCOPED_TRACE(c.file);
     const StackedRun run = stack(c.hand0, c.hand1);
     std::ostringstream out;
     EXPECT_EQ(writeDealingOrder(out, run.hands, run.deck), 52);
-    EXPECT_EQ(out.str(), fixture(c.fixture));
+    EXPECT_EQ(out.str(), testFile(c.folder, c.file));
   }
 }
 
