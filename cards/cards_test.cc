@@ -102,4 +102,15 @@ TEST(TakeStackedCards, RemovesStackedCardsOrNamesTheFirstMissingOne) {
   }
 }
 
+// A hand keeps the cards that decide the run and drops the ones typed after.
+TEST(KeepStackedCard, KeepsTheFirstFiftyThreeCardsOfAHand) {
+  CardList hand;
+  for (std::int32_t face = 1; face <= 60; ++face) {
+    keepStackedCard(hand, Card{'C', face});
+  }
+  EXPECT_EQ(hand.size(), 53u);
+  EXPECT_EQ(formatCard(hand.front()), "1 C");
+  EXPECT_EQ(formatCard(hand.back()), "53 C");
+}
+
 }  // namespace

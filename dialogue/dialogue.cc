@@ -108,8 +108,8 @@ std::optional<UnreadValue> readAllHands(Dialogue& dialogue) {
   return askForDraws(dialogue, 1, "stack draws for hand[1]? (y/n): ");
 }
 
-// Reads `count` cards for `hand`, keeping at most kMostCardsKeptPerHand of
-// them; stops at the first card that cannot be read.
+// Reads `count` cards for `hand`, keeping those that decide the run; stops at
+// the first card that cannot be read.
 std::optional<UnreadValue> readCards(Dialogue& dialogue, int hand,
                                      std::int32_t count) {
   CardList& cards = dialogue.hands[hand];
@@ -118,7 +118,7 @@ std::optional<UnreadValue> readCards(Dialogue& dialogue, int hand,
     if (const std::optional<ReadError> error = readCard(dialogue.in, card)) {
       return UnreadValue{Wanted::kCard, *error, hand};
     }
-    if (cards.size() < kMostCardsKeptPerHand) cards.push_back(card);
+    keepStackedCard(cards, card);
   }
   return std::nullopt;
 }

@@ -7,7 +7,6 @@
 // rest to the deck file stage. It owns the prompts, the refusal messages and
 // the exit status.
 
-#include <cstddef>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -33,10 +32,6 @@ struct StackedDeck {
 // stacked card is missing from the deck, writes the two refusal lines to
 // `out` and returns nothing.
 std::optional<StackedDeck> stackDeck(std::istream& in, std::ostream& out);
-
-// The most cards a hand keeps. One more than the deck holds is sure to hold
-// a card missing from it, so further cards cannot change how the run ends.
-constexpr std::size_t kMostCardsKeptPerHand = kFullDeckSize + 1;
 
 // Asks for hand[0], hand[1] and the draws of each on `out`, reading the
 // answers and cards from `in` and appending the cards to `hands`. A UTF-8 byte
