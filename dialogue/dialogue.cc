@@ -14,6 +14,9 @@ constexpr int kHandSize = 7;
 
 constexpr char kYes = 'y';
 
+// Why a card or count could not be read when the input ends before it.
+constexpr char kInputEnded[] = "input ended.";
+
 // The bytes some editors put at the front of a UTF-8 text file.
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
@@ -48,9 +51,9 @@ void prompt(std::ostream& out, const char* text);
 bool skipByteOrderMark(std::istream& in);
 std::optional<ReadError> readCard(std::istream& in, Card& card);
 std::optional<ReadError> readNumber(std::istream& in, std::int32_t& number);
-void printUnreadValue(std::ostream& out, const UnreadValue& unread);
-void printMissingCard(std::ostream& out, const MissingCard& missing);
-void printAbort(std::ostream& out);
+std::string unreadReason(const UnreadValue& unread);
+std::string missingReason(const MissingCard& missing);
+void printRefusal(std::ostream& out, const std::string& reason);
 
 }  // namespace
 
@@ -65,26 +68,17 @@ int runStackingSession(std::istream& in, std::ostream& out,
 std::optional<StackedDeck> stackDeck(std::istream& in, std::ostream& out) {
   StackedDeck stacked;
   buildFullDeck(stacked.deck);
-  if (!readStackedHands(in, out, stacked.hands)) {
-    printAbort(out);
+  Dialogue dialogue{in, out, stacked.hands};
+  if (const std::optional<UnreadValue> unread = readAllHands(dialogue)) {
+    printRefusal(out, unreadReason(*unread));
     return std::nullopt;
   }
   if (const std::optional<MissingCard> missing =
           takeStackedCards(stacked.deck, stacked.hands)) {
-    printMissingCard(out, *missing);
-    printAbort(out);
+    printRefusal(out, missingReason(*missing));
     return std::nullopt;
   }
   return stacked;
-}
-
-bool readStackedHands(std::istream& in, std::ostream& out, Hands& hands) {
-  Dialogue dialogue{in, out, hands};
-  if (const std::optional<UnreadValue> unread = readAllHands(dialogue)) {
-    printUnreadValue(out, *unread);
-    return false;
-  }
-  return true;
 }
 
 namespace {
@@ -179,27 +173,25 @@ std::optional<ReadError> readNumber(std::istream& in, std::int32_t& number) {
   return in.bad() ? ReadError::kInputEnded : ReadError::kNotANumber;
 }
 
-void printUnreadValue(std::ostream& out, const UnreadValue& unread) {
+std::string unreadReason(const UnreadValue& unread) {
+  const std::string hand = std::to_string(unread.hand);
   const bool ended = unread.error == ReadError::kInputEnded;
-  switch (unread.wanted) {
-    case Wanted::kCard:
-      out << "couldn't read a card for hand[" << unread.hand
-          << "]: " << (ended ? "input ended." : "its face is not a number.")
-          << std::endl;
-      break;
-    case Wanted::kDrawCount:
-      out << "couldn't read how many cards hand[" << unread.hand
-          << "] draws: " << (ended ? "input ended." : "not a number.")
-          << std::endl;
-      break;
+  if (unread.wanted == Wanted::kCard) {
+    return "couldn't read a card for hand[" + hand +
+           "]: " + (ended ? kInputEnded : "its face is not a number.");
   }
+  return "couldn't read how many cards hand[" + hand +
+         "] draws: " + (ended ? kInputEnded : "not a number.");
 }
 
-void printMissingCard(std::ostream& out, const MissingCard& missing) {
-  out << formatCard(missing.card) << " in hand[" << missing.hand
-      << "] not found in deck!" << std::endl;
+std::string missingReason(const MissingCard& missing) {
+  return formatCard(missing.card) + " in hand[" + std::to_string(missing.hand) +
+         "] not found in deck!";
 }
 
-void printAbort(std::ostream& out) { out << "Aborting program" << std::endl; }
+// Writes both lines of a refusal: why, then that the run ends here.
+void printRefusal(std::ostream& out, const std::string& reason) {
+  out << reason << std::endl << "Aborting program" << std::endl;
+}
 
 }  // namespace

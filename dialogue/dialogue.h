@@ -4,8 +4,9 @@
 // The run itself: asks on the console for the cards of hand[0], hand[1] and
 // their draws, takes them out of a full deck, refuses the run when a card or
 // draw count cannot be read or a card is missing from the deck, and hands the
-// rest to the deck file stage. It owns the prompts, the refusal messages and
-// the exit status.
+// rest to the deck file stage. An answer that cannot be read is no, and a
+// UTF-8 byte order mark at the front of the input is skipped. It owns the
+// prompts, the refusal messages and the exit status.
 
 #include <istream>
 #include <optional>
@@ -27,17 +28,9 @@ struct StackedDeck {
   CardList deck;
 };
 
-// Reads the hands and takes their cards out of a full deck. Returns them with
-// the rest of the deck; or, when a card or draw count cannot be read or a
-// stacked card is missing from the deck, writes the two refusal lines to
-// `out` and returns nothing.
+// Runs the dialogue on `in` and `out` and takes the hands out of a full deck.
+// Returns them with the rest of the deck; or, when a card or draw count cannot
+// be read or a card is missing, writes the refusal and returns nothing.
 std::optional<StackedDeck> stackDeck(std::istream& in, std::ostream& out);
-
-// Asks for hand[0], hand[1] and the draws of each on `out`, reading the
-// answers and cards from `in` and appending the cards to `hands`. A UTF-8 byte
-// order mark as the first bytes of `in` is skipped; an answer that cannot be
-// read is no. Returns true when the dialogue is over; false, after writing
-// why on `out`, at the first card or draw count that cannot be read.
-bool readStackedHands(std::istream& in, std::ostream& out, Hands& hands);
 
 #endif  // STACKDECK_DIALOGUE_DIALOGUE_H_

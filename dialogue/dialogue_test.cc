@@ -31,22 +31,23 @@ struct DialogueCase {
   std::string hand1;
 };
 
-// Runs each case's input through the dialogue; checks console and hands, and
-// that every read succeeded.
+// Runs each case's input through the dialogue; checks that the run is
+// stacked, its console and its hands.
 void expectDialogues(const std::vector<DialogueCase>& cases) {
   for (const DialogueCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::istringstream in(c.input);
     std::ostringstream out;
-    Hands hands;
-    EXPECT_TRUE(readStackedHands(in, out, hands));
+    const std::optional<StackedDeck> stacked = stackDeck(in, out);
+    EXPECT_TRUE(stacked.has_value());
     EXPECT_EQ(out.str(), c.console);
-    EXPECT_EQ(textOf(hands[0]), c.hand0);
-    EXPECT_EQ(textOf(hands[1]), c.hand1);
+    if (!stacked) continue;
+    EXPECT_EQ(textOf(stacked->hands[0]), c.hand0);
+    EXPECT_EQ(textOf(stacked->hands[1]), c.hand1);
   }
 }
 
-TEST(ReadStackedHands, ReadsCardsAndAnswersByFormattedExtraction) {
+TEST(StackDeck, ReadsCardsAndAnswersByFormattedExtraction) {
   const std::vector<DialogueCase> cases = {
       {"answers no three times", kHighSpades + "\nn\nn\nn\n", kAllNo,
        kHighSpades, ""},
@@ -89,11 +90,6 @@ TEST(ReadStackedHands, ReadsCardsAndAnswersByFormattedExtraction) {
        kIntroAndHand0 + kAskHand1 + kAskDraws0 + kHowMany + kEnterCards +
            kAskDraws1,
        kHighSpades + " 3 C 4 C", ""},
-      {"cards beyond the deciding size are read but not kept",
-       kHighSpades + " n y 60 " + repeat("2 C", 60) + " y 1 3 C",
-       kIntroAndHand0 + kAskHand1 + kAskDraws0 + kHowMany + kEnterCards +
-           kAskDraws1 + kHowMany + kEnterCards,
-       kHighSpades + " " + repeat("2 C", 46), "3 C"},
   };
   expectDialogues(cases);
 }
@@ -188,6 +184,9 @@ TEST(RunStackingSession, RefusesARunWithACardMissingFromTheDeck) {
        notFound("14 s", 0) + kAbort},
       {"negative face", "-3 X 13 S 12 S 11 S 10 S 9 S 8 S n n n",
        notFound("-3 X", 0) + kAbort},
+      {"cards beyond the ones that decide the run are read",
+       kHighSpades + " n y 60 " + repeat("2 C", 60) + " y 1 3 C",
+       kAskDraws1 + kHowMany + kEnterCards + notFound("2 C", 0) + kAbort},
   };
   const TempDir dir;
   const std::filesystem::path deckPath = dir.path() / "deck.txt";
