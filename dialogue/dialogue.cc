@@ -24,7 +24,7 @@ constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 // is read afresh, so nothing else carries from one read to the next.
 struct Dialogue {
   std::istream& in;
-  std::ostream& out;
+  std::ostream& console;
   Hands& hands;
 };
 
@@ -47,35 +47,35 @@ std::optional<UnreadValue> readCards(Dialogue& dialogue, int hand,
 std::optional<UnreadValue> askForDraws(Dialogue& dialogue, int hand,
                                        const char* question);
 bool askYesNo(Dialogue& dialogue, const char* question);
-void prompt(std::ostream& out, const char* text);
+void prompt(std::ostream& console, const char* text);
 bool skipByteOrderMark(std::istream& in);
 std::optional<ReadError> readCard(std::istream& in, Card& card);
 std::optional<ReadError> readNumber(std::istream& in, std::int32_t& number);
 std::string unreadReason(const UnreadValue& unread);
 std::string missingReason(const MissingCard& missing);
-void printRefusal(std::ostream& out, const std::string& reason);
+void printRefusal(std::ostream& console, const std::string& reason);
 
 }  // namespace
 
-int runStackingSession(std::istream& in, std::ostream& out,
+int runStackingSession(std::istream& in, std::ostream& console,
                        const std::string& deckPath) {
-  const std::optional<StackedDeck> stacked = stackDeck(in, out);
+  const std::optional<StackedDeck> stacked = stackDeck(in, console);
   if (!stacked) return kRefusedStatus;
-  writeStackedDeck(stacked->hands, stacked->deck, deckPath, out);
+  writeStackedDeck(stacked->hands, stacked->deck, deckPath, console);
   return 0;
 }
 
-std::optional<StackedDeck> stackDeck(std::istream& in, std::ostream& out) {
+std::optional<StackedDeck> stackDeck(std::istream& in, std::ostream& console) {
   StackedDeck stacked;
   buildFullDeck(stacked.deck);
-  Dialogue dialogue{in, out, stacked.hands};
+  Dialogue dialogue{in, console, stacked.hands};
   if (const std::optional<UnreadValue> unread = readAllHands(dialogue)) {
-    printRefusal(out, unreadReason(*unread));
+    printRefusal(console, unreadReason(*unread));
     return std::nullopt;
   }
   if (const std::optional<MissingCard> missing =
           takeStackedCards(stacked.deck, stacked.hands)) {
-    printRefusal(out, missingReason(*missing));
+    printRefusal(console, missingReason(*missing));
     return std::nullopt;
   }
   return stacked;
@@ -85,14 +85,14 @@ namespace {
 
 // The dialogue step by step; stops at the first card or count not read.
 std::optional<UnreadValue> readAllHands(Dialogue& dialogue) {
-  dialogue.out << "Enter cards as face suit" << std::endl;
-  prompt(dialogue.out, "hand[0] = ");
+  dialogue.console << "Enter cards as face suit" << std::endl;
+  prompt(dialogue.console, "hand[0] = ");
   if (!skipByteOrderMark(dialogue.in)) {
     return UnreadValue{Wanted::kCard, ReadError::kNotANumber, 0};
   }
   if (auto unread = readCards(dialogue, 0, kHandSize)) return unread;
   if (askYesNo(dialogue, "stack hand[1] too? (y/n): ")) {
-    prompt(dialogue.out, "hand[1] = ");
+    prompt(dialogue.console, "hand[1] = ");
     if (auto unread = readCards(dialogue, 1, kHandSize)) return unread;
   }
   if (auto unread =
@@ -120,24 +120,26 @@ std::optional<UnreadValue> readCards(Dialogue& dialogue, int hand,
 std::optional<UnreadValue> askForDraws(Dialogue& dialogue, int hand,
                                        const char* question) {
   if (!askYesNo(dialogue, question)) return std::nullopt;
-  prompt(dialogue.out, "how many? ");
+  prompt(dialogue.console, "how many? ");
   std::int32_t count = 0;
   if (const std::optional<ReadError> error = readNumber(dialogue.in, count)) {
     return UnreadValue{Wanted::kDrawCount, *error, hand};
   }
-  prompt(dialogue.out, "enter the cards: ");
+  prompt(dialogue.console, "enter the cards: ");
   return readCards(dialogue, hand, count);
 }
 
 // True only for the answer 'y'; an answer that cannot be read is no.
 bool askYesNo(Dialogue& dialogue, const char* question) {
-  prompt(dialogue.out, question);
+  prompt(dialogue.console, question);
   char answer = 0;
   return static_cast<bool>(dialogue.in >> answer) && answer == kYes;
 }
 
 // Writes `text` and makes it visible before the next read waits.
-void prompt(std::ostream& out, const char* text) { out << text << std::flush; }
+void prompt(std::ostream& console, const char* text) {
+  console << text << std::flush;
+}
 
 // Consumes a byte order mark at the front of `in`. Returns false when the
 // input begins with only part of one, whose bytes are then consumed.
@@ -190,8 +192,8 @@ std::string missingReason(const MissingCard& missing) {
 }
 
 // Writes both lines of a refusal: why, then that the run ends here.
-void printRefusal(std::ostream& out, const std::string& reason) {
-  out << reason << std::endl << "Aborting program" << std::endl;
+void printRefusal(std::ostream& console, const std::string& reason) {
+  console << reason << std::endl << "Aborting program" << std::endl;
 }
 
 }  // namespace

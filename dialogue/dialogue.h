@@ -15,11 +15,11 @@
 
 #include "cards/cards.h"
 
-// Runs the whole dialogue on `in` and `out`, then writes the deck file at
-// `deckPath`, which reports on `out`. Returns the exit status: 1 when the run
-// was refused (the deck file is not touched), otherwise 0, also when the
+// Runs the whole dialogue on `in` and `console`, then writes the deck file at
+// `deckPath`, which reports on `console`. Returns the exit status: 1 when the
+// run was refused (the deck file is not touched), otherwise 0, also when the
 // deck file could not be opened or written.
-int runStackingSession(std::istream& in, std::ostream& out,
+int runStackingSession(std::istream& in, std::ostream& console,
                        const std::string& deckPath);
 
 // The hands as read and what is left of the deck after taking them out.
@@ -28,9 +28,9 @@ struct StackedDeck {
   CardList deck;
 };
 
-// Runs the dialogue on `in` and `out` and takes the hands out of a full deck.
-// Returns them with the rest of the deck; or, when a card or draw count cannot
-// be read or a card is missing, writes the refusal and returns nothing.
-std::optional<StackedDeck> stackDeck(std::istream& in, std::ostream& out);
+// Runs the dialogue on `in` and `console` and takes the hands out of a full
+// deck. Returns them with the rest of the deck; or, when a card or draw count
+// cannot be read or a card is missing, writes the refusal and returns nothing.
+std::optional<StackedDeck> stackDeck(std::istream& in, std::ostream& console);
 
 #endif  // STACKDECK_DIALOGUE_DIALOGUE_H_

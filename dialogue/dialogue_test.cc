@@ -37,10 +37,10 @@ void expectDialogues(const std::vector<DialogueCase>& cases) {
   for (const DialogueCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::istringstream in(c.input);
-    std::ostringstream out;
-    const std::optional<StackedDeck> stacked = stackDeck(in, out);
+    std::ostringstream console;
+    const std::optional<StackedDeck> stacked = stackDeck(in, console);
     EXPECT_TRUE(stacked.has_value());
-    EXPECT_EQ(out.str(), c.console);
+    EXPECT_EQ(console.str(), c.console);
     if (!stacked) continue;
     EXPECT_EQ(textOf(stacked->hands[0]), c.hand0);
     EXPECT_EQ(textOf(stacked->hands[1]), c.hand1);
@@ -193,19 +193,19 @@ TEST(RunStackingSession, RefusesARunWithACardMissingFromTheDeck) {
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::istringstream in(c.input);
-    std::ostringstream out;
-    EXPECT_EQ(runStackingSession(in, out, deckPath), 1);
+    std::ostringstream console;
+    EXPECT_EQ(runStackingSession(in, console, deckPath), 1);
     EXPECT_FALSE(std::filesystem::exists(deckPath));
-    const std::string console = out.str();
-    ASSERT_GE(console.size(), c.lastLines.size());
-    EXPECT_EQ(console.substr(console.size() - c.lastLines.size()), c.lastLines);
+    const std::string shown = console.str();
+    ASSERT_GE(shown.size(), c.lastLines.size());
+    EXPECT_EQ(shown.substr(shown.size() - c.lastLines.size()), c.lastLines);
   }
 }
 
 TEST(StackDeck, LeavesTheUnstackedCardsInFullDeckOrder) {
   std::istringstream in(kHighSpades + " n n n");
-  std::ostringstream out;
-  const std::optional<StackedDeck> stacked = stackDeck(in, out);
+  std::ostringstream console;
+  const std::optional<StackedDeck> stacked = stackDeck(in, console);
   ASSERT_TRUE(stacked.has_value());
   EXPECT_EQ(textOf(stacked->hands[0]), kHighSpades);
   EXPECT_EQ(stacked->deck.size(), 45u);
@@ -232,8 +232,8 @@ TEST(StackDeck, SucceedsWithAllFiftyTwoCardsStacked) {
   };
   std::istringstream in(run(0, 7) + "y " + run(7, 7) + "y 19 " + run(14, 19) +
                         "y 19 " + run(33, 19));
-  std::ostringstream out;
-  const std::optional<StackedDeck> stacked = stackDeck(in, out);
+  std::ostringstream console;
+  const std::optional<StackedDeck> stacked = stackDeck(in, console);
   ASSERT_TRUE(stacked.has_value());
   EXPECT_EQ(stacked->hands[0].size() + stacked->hands[1].size(), 52u);
   EXPECT_TRUE(stacked->deck.empty());
