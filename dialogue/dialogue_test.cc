@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ios>
+#include <istream>
 #include <optional>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <utility>
 #include <vector>
@@ -199,6 +202,51 @@ TEST(RunStackingSession, RefusesARunWithACardMissingFromTheDeck) {
     const std::string shown = console.str();
     ASSERT_GE(shown.size(), c.lastLines.size());
     EXPECT_EQ(shown.substr(shown.size() - c.lastLines.size()), c.lastLines);
+  }
+}
+
+// Gives the bytes of `text`, then fails every read after them, as input from
+// a device that breaks partway through does; the stream sets its bad bit.
+class ReadErrorAfter : public std::streambuf {
+ public:
+  explicit ReadErrorAfter(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ protected:
+  int_type underflow() override {
+    throw std::ios_base::failure("the input cannot be read");
+  }
+
+ private:
+  std::string text_;
+};
+
+struct ReadErrorCase {
+  const char* name;
+  std::string before;  // what is read before the error
+  std::string console;
+};
+
+// A number cut short by a read error is not there to read: the input ended.
+TEST(RunStackingSession, SaysInputEndedAtAReadErrorInsideANumber) {
+  const std::vector<ReadErrorCase> cases = {
+      {"inside a face", "14 S 13 S 1",
+       kIntroAndHand0 + cardNotRead(0, kInputEnded) + kAbort},
+      {"inside a draw count", kHighSpades + " n y 2",
+       kIntroAndHand0 + kAskHand1 + kAskDraws0 + kHowMany +
+           countNotRead(0, kInputEnded) + kAbort},
+  };
+  const TempDir dir;
+  const std::filesystem::path deckPath = dir.path() / "deck.txt";
+  for (const ReadErrorCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReadErrorAfter input(c.before);
+    std::istream in(&input);
+    std::ostringstream console;
+    EXPECT_EQ(runStackingSession(in, console, deckPath), 1);
+    EXPECT_EQ(console.str(), c.console);
+    EXPECT_FALSE(std::filesystem::exists(deckPath));
   }
 }
 
