@@ -48,3 +48,7 @@ std::optional<MissingCard> takeStackedCards(CardList& deck,
   }
   return std::nullopt;
 }
+
+void keepStackedCard(CardList& hand, const Card& card) {
+  if (hand.size() < kMostCardsKeptPerHand) hand.push_back(card);
+}

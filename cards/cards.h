@@ -3,10 +3,11 @@
 
 // What the rest of the program knows about cards: the card as typed or
 // dealt, its text form, the owning card list that serves as the deck and as
-// each hand, the full deck in its fixed order, and taking the stacked cards
-// out of it.
+// each hand, the full deck in its fixed order, taking the stacked cards out
+// of it, and how many cards a hand keeps.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <optional>
@@ -48,5 +49,13 @@ struct MissingCard {
 // first equal card. Returns nothing on success; otherwise stops at the first
 // card without a match and returns it. The hands are not changed.
 std::optional<MissingCard> takeStackedCards(CardList& deck, const Hands& hands);
+
+// The most cards a hand keeps. One more than the deck holds is sure to hold
+// a card missing from it, so further cards cannot change how the run ends.
+constexpr std::size_t kMostCardsKeptPerHand = kFullDeckSize + 1;
+
+// Appends `card` to `hand` unless the hand already keeps
+// kMostCardsKeptPerHand cards.
+void keepStackedCard(CardList& hand, const Card& card);
 
 #endif  // STACKDECK_CARDS_CARDS_H_

@@ -10,30 +10,12 @@
 
 namespace {
 
-const char kHearts[] =
-    "2 H 3 H 4 H 5 H 6 H 7 H 8 H 9 H 10 H 11 H 12 H 13 H 14 H";
-const char kDiamonds[] =
-    "2 D 3 D 4 D 5 D 6 D 7 D 8 D 9 D 10 D 11 D 12 D 13 D 14 D";
-const char kClubs[] =
-    "2 C 3 C 4 C 5 C 6 C 7 C 8 C 9 C 10 C 11 C 12 C 13 C 14 C";
-const char kSpades[] =
-    "2 S 3 S 4 S 5 S 6 S 7 S 8 S 9 S 10 S 11 S 12 S 13 S 14 S";
-
-std::string join(const std::vector<std::string>& parts) {
-  std::string text;
-  for (const std::string& part : parts) {
-    if (part.empty()) continue;
-    if (!text.empty()) text += ' ';
-    text += part;
-  }
-  return text;
-}
-
 TEST(FullDeck, HoldsFiftyTwoCardsBySuitThenAscendingFace) {
   CardList deck;
   buildFullDeck(deck);
   EXPECT_EQ(deck.size(), 52u);
-  EXPECT_EQ(textOf(deck), join({kHearts, kDiamonds, kClubs, kSpades}));
+  EXPECT_EQ(textOf(deck),
+            joinCards({kAllHearts, kAllDiamonds, kAllClubs, kAllSpades}));
 }
 
 TEST(FormatCard, WritesFaceSpaceSuit) {
@@ -70,21 +52,22 @@ struct RemovalCase {
 
 TEST(TakeStackedCards, RemovesStackedCardsOrNamesTheFirstMissingOne) {
   const std::vector<RemovalCase> cases = {
-      {"seven spades", "14 S 13 S 12 S 11 S 10 S 9 S 8 S", "",
-       join({kHearts, kDiamonds, kClubs, "2 S 3 S 4 S 5 S 6 S 7 S"}), nullptr,
-       0},
+      {"seven spades", kHighSpades, "",
+       joinCards(
+           {kAllHearts, kAllDiamonds, kAllClubs, "2 S 3 S 4 S 5 S 6 S 7 S"}),
+       nullptr, 0},
       {"both hands", "2 H 14 S", "3 D 2 C",
-       join({"3 H 4 H 5 H 6 H 7 H 8 H 9 H 10 H 11 H 12 H 13 H 14 H",
-             "2 D 4 D 5 D 6 D 7 D 8 D 9 D 10 D 11 D 12 D 13 D 14 D",
-             "3 C 4 C 5 C 6 C 7 C 8 C 9 C 10 C 11 C 12 C 13 C 14 C",
-             "2 S 3 S 4 S 5 S 6 S 7 S 8 S 9 S 10 S 11 S 12 S 13 S"}),
+       joinCards({"3 H 4 H 5 H 6 H 7 H 8 H 9 H 10 H 11 H 12 H 13 H 14 H",
+                  "2 D 4 D 5 D 6 D 7 D 8 D 9 D 10 D 11 D 12 D 13 D 14 D",
+                  "3 C 4 C 5 C 6 C 7 C 8 C 9 C 10 C 11 C 12 C 13 C 14 C",
+                  "2 S 3 S 4 S 5 S 6 S 7 S 8 S 9 S 10 S 11 S 12 S 13 S"}),
        nullptr, 0},
       {"hand[1] only", "", "2 H",
-       join({"3 H 4 H 5 H 6 H 7 H 8 H 9 H 10 H 11 H 12 H 13 H 14 H", kDiamonds,
-             kClubs, kSpades}),
+       joinCards({"3 H 4 H 5 H 6 H 7 H 8 H 9 H 10 H 11 H 12 H 13 H 14 H",
+                  kAllDiamonds, kAllClubs, kAllSpades}),
        nullptr, 0},
-      {"all 52 across both hands", join({kHearts, kDiamonds}),
-       join({kClubs, kSpades}), "", nullptr, 0},
+      {"all 52 across both hands", joinCards({kAllHearts, kAllDiamonds}),
+       joinCards({kAllClubs, kAllSpades}), "", nullptr, 0},
       {"typed twice in hand[0]", "14 H 2 D 14 H", "", "", "14 H", 0},
       {"typed in both hands", "14 H", "14 H", "", "14 H", 1},
       {"face below the deck", "1 H", "", "", "1 H", 0},
@@ -94,9 +77,11 @@ TEST(TakeStackedCards, RemovesStackedCardsOrNamesTheFirstMissingOne) {
       {"first miss wins", "2 H 1 H 3 H", "99 Z", "", "1 H", 0},
       {"miss in hand[1] after hand[0]", "2 H", "3 H 3 H", "", "3 H", 1},
       {"empty deck in hand[0]",
-       join({kHearts, kDiamonds, kClubs, kSpades, "5 C"}), "", "", "5 C", 0},
-      {"empty deck in hand[1]", join({kHearts, kDiamonds, kClubs, kSpades}),
-       "2 H", "", "2 H", 1},
+       joinCards({kAllHearts, kAllDiamonds, kAllClubs, kAllSpades, "5 C"}), "",
+       "", "5 C", 0},
+      {"empty deck in hand[1]",
+       joinCards({kAllHearts, kAllDiamonds, kAllClubs, kAllSpades}), "2 H", "",
+       "2 H", 1},
   };
   for (const RemovalCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -115,6 +100,17 @@ TEST(TakeStackedCards, RemovesStackedCardsOrNamesTheFirstMissingOne) {
     EXPECT_EQ(textOf(hands[0]), c.hand0);
     EXPECT_EQ(textOf(hands[1]), c.hand1);
   }
+}
+
+// A hand keeps the cards that decide the run and drops the ones typed after.
+TEST(KeepStackedCard, KeepsTheFirstFiftyThreeCardsOfAHand) {
+  CardList hand;
+  for (std::int32_t face = 1; face <= 60; ++face) {
+    keepStackedCard(hand, Card{'C', face});
+  }
+  EXPECT_EQ(hand.size(), 53u);
+  EXPECT_EQ(formatCard(hand.front()), "1 C");
+  EXPECT_EQ(formatCard(hand.back()), "53 C");
 }
 
 }  // namespace

@@ -72,36 +72,33 @@ StackedRun stack(const std::string& hand0, const std::string& hand1) {
 }
 
 struct FileCase {
-  const char* fixture;  // the expected layout, under tests/fixtures
-  const char* hand0;
-  const char* hand1;
+  const char* folder;  // tests/fixtures for a session's deck file, else
+                       // tests/layouts
+  const char* file;    // the expected layout, in `folder`
+  std::string hand0;
+  std::string hand1;
 };
-
-const char kSpades[] = "14 S 13 S 12 S 11 S 10 S 9 S 8 S";
-const char kHearts[] = "14 H 13 H 12 H 11 H 10 H 9 H 8 H";
 
 TEST(WriteDealingOrder, LaysOutAFullRunCardForCard) {
   const std::string allCards =
-      "2 H 3 H 4 H 5 H 6 H 7 H 8 H 9 H 10 H 11 H 12 H 13 H 14 H "
-      "2 D 3 D 4 D 5 D 6 D 7 D 8 D 9 D 10 D 11 D 12 D 13 D 14 D "
-      "2 C 3 C 4 C 5 C 6 C 7 C 8 C 9 C 10 C 11 C 12 C 13 C 14 C "
-      "2 S 3 S 4 S 5 S 6 S 7 S 8 S 9 S 10 S 11 S 12 S 13 S 14 S";
+      joinCards({kAllHearts, kAllDiamonds, kAllClubs, kAllSpades});
   const std::vector<FileCase> cases = {
-      {"spades_only.deck", kSpades, ""},
-      {"both_hands_with_draws.deck", "14 S 13 S 12 S 11 S 10 S 9 S 8 S 7 S 6 S",
-       "14 H 13 H 12 H 11 H 10 H 9 H 8 H 7 H"},
-      {"seven_each.deck", kSpades, kHearts},
-      {"hand1_only_draws.deck", kSpades, "2 D 3 D"},
-      {"hand1_longer.deck", kSpades,
+      {STACKDECK_FIXTURES, "spades_only.deck", kHighSpades, ""},
+      {STACKDECK_FIXTURES, "both_hands_with_draws.deck",
+       kHighSpades + " 7 S 6 S", kHighHearts + " 7 H"},
+      {STACKDECK_FIXTURES, "input_ends_after_hand1.deck", kHighSpades,
+       kHighHearts},
+      {STACKDECK_LAYOUTS, "hand1_only_draws.deck", kHighSpades, "2 D 3 D"},
+      {STACKDECK_LAYOUTS, "hand1_longer.deck", kHighSpades,
        "14 H 13 H 12 H 11 H 10 H 9 H 8 H 7 H 6 H 5 H"},
-      {"hand0_holds_all.deck", allCards.c_str(), ""},
+      {STACKDECK_LAYOUTS, "hand0_holds_all.deck", allCards, ""},
   };
   for (const FileCase& c : cases) {
-    SCOPED_TRACE(c.fixture);
+    SCOPED_TRACE(c.file);
     const StackedRun run = stack(c.hand0, c.hand1);
     std::ostringstream out;
     EXPECT_EQ(writeDealingOrder(out, run.hands, run.deck), 52);
-    EXPECT_EQ(out.str(), fixture(c.fixture));
+    EXPECT_EQ(out.str(), testFile(c.folder, c.file));
   }
 }
 
@@ -141,7 +138,7 @@ TEST(WriteStackedDeck, WritesTheFileAndReportsOnTheConsole) {
       {"directory in the way", Before::kDirectory, kCannotOpenReport, false},
       {"full device", Before::kLinkToFullDevice, kCannotWriteReport, false},
   };
-  const StackedRun run = stack(kSpades, "");
+  const StackedRun run = stack(kHighSpades, "");
   for (const ReportCase& c : cases) {
     SCOPED_TRACE(c.name);
     const TempDir dir;

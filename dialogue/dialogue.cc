@@ -14,6 +14,9 @@ constexpr int kHandSize = 7;
 
 constexpr char kYes = 'y';
 
+// Why a card or count could not be read when the input ends before it.
+constexpr char kInputEnded[] = "input ended.";
+
 // The bytes some editors put at the front of a UTF-8 text file.
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
@@ -21,7 +24,7 @@ constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 // is read afresh, so nothing else carries from one read to the next.
 struct Dialogue {
   std::istream& in;
-  std::ostream& out;
+  std::ostream& console;
   Hands& hands;
 };
 
@@ -44,61 +47,52 @@ std::optional<UnreadValue> readCards(Dialogue& dialogue, int hand,
 std::optional<UnreadValue> askForDraws(Dialogue& dialogue, int hand,
                                        const char* question);
 bool askYesNo(Dialogue& dialogue, const char* question);
-void prompt(std::ostream& out, const char* text);
+void prompt(std::ostream& console, const char* text);
 bool skipByteOrderMark(std::istream& in);
 std::optional<ReadError> readCard(std::istream& in, Card& card);
 std::optional<ReadError> readNumber(std::istream& in, std::int32_t& number);
-void printUnreadValue(std::ostream& out, const UnreadValue& unread);
-void printMissingCard(std::ostream& out, const MissingCard& missing);
-void printAbort(std::ostream& out);
+std::string unreadReason(const UnreadValue& unread);
+std::string missingReason(const MissingCard& missing);
+void printRefusal(std::ostream& console, const std::string& reason);
 
 }  // namespace
 
-int runStackingSession(std::istream& in, std::ostream& out,
+int runStackingSession(std::istream& in, std::ostream& console,
                        const std::string& deckPath) {
-  const std::optional<StackedDeck> stacked = stackDeck(in, out);
+  const std::optional<StackedDeck> stacked = stackDeck(in, console);
   if (!stacked) return kRefusedStatus;
-  writeStackedDeck(stacked->hands, stacked->deck, deckPath, out);
+  writeStackedDeck(stacked->hands, stacked->deck, deckPath, console);
   return 0;
 }
 
-std::optional<StackedDeck> stackDeck(std::istream& in, std::ostream& out) {
+std::optional<StackedDeck> stackDeck(std::istream& in, std::ostream& console) {
   StackedDeck stacked;
   buildFullDeck(stacked.deck);
-  if (!readStackedHands(in, out, stacked.hands)) {
-    printAbort(out);
+  Dialogue dialogue{in, console, stacked.hands};
+  if (const std::optional<UnreadValue> unread = readAllHands(dialogue)) {
+    printRefusal(console, unreadReason(*unread));
     return std::nullopt;
   }
   if (const std::optional<MissingCard> missing =
           takeStackedCards(stacked.deck, stacked.hands)) {
-    printMissingCard(out, *missing);
-    printAbort(out);
+    printRefusal(console, missingReason(*missing));
     return std::nullopt;
   }
   return stacked;
-}
-
-bool readStackedHands(std::istream& in, std::ostream& out, Hands& hands) {
-  Dialogue dialogue{in, out, hands};
-  if (const std::optional<UnreadValue> unread = readAllHands(dialogue)) {
-    printUnreadValue(out, *unread);
-    return false;
-  }
-  return true;
 }
 
 namespace {
 
 // The dialogue step by step; stops at the first card or count not read.
 std::optional<UnreadValue> readAllHands(Dialogue& dialogue) {
-  dialogue.out << "Enter cards as face suit" << std::endl;
-  prompt(dialogue.out, "hand[0] = ");
+  dialogue.console << "Enter cards as face suit" << std::endl;
+  prompt(dialogue.console, "hand[0] = ");
   if (!skipByteOrderMark(dialogue.in)) {
     return UnreadValue{Wanted::kCard, ReadError::kNotANumber, 0};
   }
   if (auto unread = readCards(dialogue, 0, kHandSize)) return unread;
   if (askYesNo(dialogue, "stack hand[1] too? (y/n): ")) {
-    prompt(dialogue.out, "hand[1] = ");
+    prompt(dialogue.console, "hand[1] = ");
     if (auto unread = readCards(dialogue, 1, kHandSize)) return unread;
   }
   if (auto unread =
@@ -108,8 +102,8 @@ std::optional<UnreadValue> readAllHands(Dialogue& dialogue) {
   return askForDraws(dialogue, 1, "stack draws for hand[1]? (y/n): ");
 }
 
-// Reads `count` cards for `hand`, keeping at most kMostCardsKeptPerHand of
-// them; stops at the first card that cannot be read.
+// Reads `count` cards for `hand`, keeping those that decide the run; stops at
+// the first card that cannot be read.
 std::optional<UnreadValue> readCards(Dialogue& dialogue, int hand,
                                      std::int32_t count) {
   CardList& cards = dialogue.hands[hand];
@@ -118,7 +112,7 @@ std::optional<UnreadValue> readCards(Dialogue& dialogue, int hand,
     if (const std::optional<ReadError> error = readCard(dialogue.in, card)) {
       return UnreadValue{Wanted::kCard, *error, hand};
     }
-    if (cards.size() < kMostCardsKeptPerHand) cards.push_back(card);
+    keepStackedCard(cards, card);
   }
   return std::nullopt;
 }
@@ -126,24 +120,26 @@ std::optional<UnreadValue> readCards(Dialogue& dialogue, int hand,
 std::optional<UnreadValue> askForDraws(Dialogue& dialogue, int hand,
                                        const char* question) {
   if (!askYesNo(dialogue, question)) return std::nullopt;
-  prompt(dialogue.out, "how many? ");
+  prompt(dialogue.console, "how many? ");
   std::int32_t count = 0;
   if (const std::optional<ReadError> error = readNumber(dialogue.in, count)) {
     return UnreadValue{Wanted::kDrawCount, *error, hand};
   }
-  prompt(dialogue.out, "enter the cards: ");
+  prompt(dialogue.console, "enter the cards: ");
   return readCards(dialogue, hand, count);
 }
 
 // True only for the answer 'y'; an answer that cannot be read is no.
 bool askYesNo(Dialogue& dialogue, const char* question) {
-  prompt(dialogue.out, question);
+  prompt(dialogue.console, question);
   char answer = 0;
   return static_cast<bool>(dialogue.in >> answer) && answer == kYes;
 }
 
 // Writes `text` and makes it visible before the next read waits.
-void prompt(std::ostream& out, const char* text) { out << text << std::flush; }
+void prompt(std::ostream& console, const char* text) {
+  console << text << std::flush;
+}
 
 // Consumes a byte order mark at the front of `in`. Returns false when the
 // input begins with only part of one, whose bytes are then consumed.
@@ -179,27 +175,25 @@ std::optional<ReadError> readNumber(std::istream& in, std::int32_t& number) {
   return in.bad() ? ReadError::kInputEnded : ReadError::kNotANumber;
 }
 
-void printUnreadValue(std::ostream& out, const UnreadValue& unread) {
+std::string unreadReason(const UnreadValue& unread) {
+  const std::string hand = std::to_string(unread.hand);
   const bool ended = unread.error == ReadError::kInputEnded;
-  switch (unread.wanted) {
-    case Wanted::kCard:
-      out << "couldn't read a card for hand[" << unread.hand
-          << "]: " << (ended ? "input ended." : "its face is not a number.")
-          << std::endl;
-      break;
-    case Wanted::kDrawCount:
-      out << "couldn't read how many cards hand[" << unread.hand
-          << "] draws: " << (ended ? "input ended." : "not a number.")
-          << std::endl;
-      break;
+  if (unread.wanted == Wanted::kCard) {
+    return "couldn't read a card for hand[" + hand +
+           "]: " + (ended ? kInputEnded : "its face is not a number.");
   }
+  return "couldn't read how many cards hand[" + hand +
+         "] draws: " + (ended ? kInputEnded : "not a number.");
 }
 
-void printMissingCard(std::ostream& out, const MissingCard& missing) {
-  out << formatCard(missing.card) << " in hand[" << missing.hand
-      << "] not found in deck!" << std::endl;
+std::string missingReason(const MissingCard& missing) {
+  return formatCard(missing.card) + " in hand[" + std::to_string(missing.hand) +
+         "] not found in deck!";
 }
 
-void printAbort(std::ostream& out) { out << "Aborting program" << std::endl; }
+// Writes both lines of a refusal: why, then that the run ends here.
+void printRefusal(std::ostream& console, const std::string& reason) {
+  console << reason << std::endl << "Aborting program" << std::endl;
+}
 
 }  // namespace

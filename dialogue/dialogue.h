@@ -4,10 +4,10 @@
 // The run itself: asks on the console for the cards of hand[0], hand[1] and
 // their draws, takes them out of a full deck, refuses the run when a card or
 // draw count cannot be read or a card is missing from the deck, and hands the
-// rest to the deck file stage. It owns the prompts, the refusal messages and
-// the exit status.
+// rest to the deck file stage. An answer that cannot be read is no, and a
+// UTF-8 byte order mark at the front of the input is skipped. It owns the
+// prompts, the refusal messages and the exit status.
 
-#include <cstddef>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -15,11 +15,11 @@
 
 #include "cards/cards.h"
 
-// Runs the whole dialogue on `in` and `out`, then writes the deck file at
-// `deckPath`, which reports on `out`. Returns the exit status: 1 when the run
-// was refused (the deck file is not touched), otherwise 0, also when the
+// Runs the whole dialogue on `in` and `console`, then writes the deck file at
+// `deckPath`, which reports on `console`. Returns the exit status: 1 when the
+// run was refused (the deck file is not touched), otherwise 0, also when the
 // deck file could not be opened or written.
-int runStackingSession(std::istream& in, std::ostream& out,
+int runStackingSession(std::istream& in, std::ostream& console,
                        const std::string& deckPath);
 
 // The hands as read and what is left of the deck after taking them out.
@@ -28,21 +28,9 @@ struct StackedDeck {
   CardList deck;
 };
 
-// Reads the hands and takes their cards out of a full deck. Returns them with
-// the rest of the deck; or, when a card or draw count cannot be read or a
-// stacked card is missing from the deck, writes the two refusal lines to
-// `out` and returns nothing.
-std::optional<StackedDeck> stackDeck(std::istream& in, std::ostream& out);
-
-// The most cards a hand keeps. One more than the deck holds is sure to hold
-// a card missing from it, so further cards cannot change how the run ends.
-constexpr std::size_t kMostCardsKeptPerHand = kFullDeckSize + 1;
-
-// Asks for hand[0], hand[1] and the draws of each on `out`, reading the
-// answers and cards from `in` and appending the cards to `hands`. A UTF-8 byte
-// order mark as the first bytes of `in` is skipped; an answer that cannot be
-// read is no. Returns true when the dialogue is over; false, after writing
-// why on `out`, at the first card or draw count that cannot be read.
-bool readStackedHands(std::istream& in, std::ostream& out, Hands& hands);
+// Runs the dialogue on `in` and `console` and takes the hands out of a full
+// deck. Returns them with the rest of the deck; or, when a card or draw count
+// cannot be read or a card is missing, writes the refusal and returns nothing.
+std::optional<StackedDeck> stackDeck(std::istream& in, std::ostream& console);
 
 #endif  // STACKDECK_DIALOGUE_DIALOGUE_H_

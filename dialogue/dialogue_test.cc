@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ios>
+#include <istream>
 #include <optional>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,9 +19,6 @@ namespace {
 
 const std::string kIntroAndHand0 = kIntro + kHand0Prompt;
 const std::string kAllNo = kIntroAndHand0 + kAskHand1 + kAskDraws0 + kAskDraws1;
-
-const std::string kSpades = "14 S 13 S 12 S 11 S 10 S 9 S 8 S";
-const std::string kHearts = "14 H 13 H 12 H 11 H 10 H 9 H 8 H";
 
 std::string repeat(const std::string& card, int times) {
   std::string text;
@@ -34,145 +34,129 @@ struct DialogueCase {
   std::string hand1;
 };
 
-// Runs each case's input through the dialogue; checks console and hands, and
-// that every read succeeded.
+// Runs each case's input through the dialogue; checks that the run is
+// stacked, its console and its hands.
 void expectDialogues(const std::vector<DialogueCase>& cases) {
   for (const DialogueCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::istringstream in(c.input);
-    std::ostringstream out;
-    Hands hands;
-    EXPECT_TRUE(readStackedHands(in, out, hands));
-    EXPECT_EQ(out.str(), c.console);
-    EXPECT_EQ(textOf(hands[0]), c.hand0);
-    EXPECT_EQ(textOf(hands[1]), c.hand1);
+    std::ostringstream console;
+    const std::optional<StackedDeck> stacked = stackDeck(in, console);
+    EXPECT_TRUE(stacked.has_value());
+    EXPECT_EQ(console.str(), c.console);
+    if (!stacked) continue;
+    EXPECT_EQ(textOf(stacked->hands[0]), c.hand0);
+    EXPECT_EQ(textOf(stacked->hands[1]), c.hand1);
   }
 }
 
-TEST(ReadStackedHands, ReadsCardsAndAnswersByFormattedExtraction) {
+TEST(StackDeck, ReadsCardsAndAnswersByFormattedExtraction) {
   const std::vector<DialogueCase> cases = {
-      {"answers no three times", kSpades + "\nn\nn\nn\n", kAllNo, kSpades, ""},
+      {"answers no three times", kHighSpades + "\nn\nn\nn\n", kAllNo,
+       kHighSpades, ""},
       {"face and suit typed together", "14S 13S 12S 11S 10S 9S 8S n n n",
-       kAllNo, kSpades, ""},
+       kAllNo, kHighSpades, ""},
       {"face and suit on separate lines",
        "14\nS\n13\nS\n12\nS\n11\nS\n10\nS\n9\nS\n8\nS\nn\nn\nn\n", kAllNo,
-       kSpades, ""},
+       kHighSpades, ""},
       {"blanks and line ends anywhere",
        "\n  14 S\t13 S\n\n12 S 11 S 10 S\n 9 S"
        " 8 S   n\n\n n n",
-       kAllNo, kSpades, ""},
-      {"capital Y is no", kSpades + " Y Y Y", kAllNo, kSpades, ""},
+       kAllNo, kHighSpades, ""},
+      {"capital Y is no", kHighSpades + " Y Y Y", kAllNo, kHighSpades, ""},
       {"faces read as decimal numbers", "014 S +13 S 12 S 11 S 10 S 9 S 8 S",
-       kAllNo, kSpades, ""},
-      {"an eighth card answers the next questions", kSpades + " 7 S n", kAllNo,
-       kSpades, ""},
-      {"hand[1] stacked", kSpades + " y " + kHearts + " n n",
+       kAllNo, kHighSpades, ""},
+      {"an eighth card answers the next questions", kHighSpades + " 7 S n",
+       kAllNo, kHighSpades, ""},
+      {"hand[1] stacked", kHighSpades + " y " + kHighHearts + " n n",
        kIntroAndHand0 + kAskHand1 + kHand1Prompt + kAskDraws0 + kAskDraws1,
-       kSpades, kHearts},
+       kHighSpades, kHighHearts},
       {"draws for both hands",
-       kSpades + " y " + kHearts + " y 2 7 S 6 S y 1 7 H",
+       kHighSpades + " y " + kHighHearts + " y 2 7 S 6 S y 1 7 H",
        kIntroAndHand0 + kAskHand1 + kHand1Prompt + kAskDraws0 + kHowMany +
            kEnterCards + kAskDraws1 + kHowMany + kEnterCards,
-       kSpades + " 7 S 6 S", kHearts + " 7 H"},
-      {"draws for hand[1] without hand[1]", kSpades + " n n y 2 2 D 3 D",
-       kAllNo + kHowMany + kEnterCards, kSpades, "2 D 3 D"},
-      {"zero draws read no card", kSpades + " n y 0 n",
+       kHighSpades + " 7 S 6 S", kHighHearts + " 7 H"},
+      {"draws for hand[1] without hand[1]", kHighSpades + " n n y 2 2 D 3 D",
+       kAllNo + kHowMany + kEnterCards, kHighSpades, "2 D 3 D"},
+      {"zero draws read no card", kHighSpades + " n y 0 n",
        kIntroAndHand0 + kAskHand1 + kAskDraws0 + kHowMany + kEnterCards +
            kAskDraws1,
-       kSpades, ""},
-      {"negative draws read no card", kSpades + " n y -4 y 1 5 C",
+       kHighSpades, ""},
+      {"negative draws read no card", kHighSpades + " n y -4 y 1 5 C",
        kIntroAndHand0 + kAskHand1 + kAskDraws0 + kHowMany + kEnterCards +
            kAskDraws1 + kHowMany + kEnterCards,
-       kSpades, "5 C"},
+       kHighSpades, "5 C"},
       {"a word answer leaves its rest for the next read",
-       kSpades + " no y 1 2 D", kAllNo + kHowMany + kEnterCards, kSpades,
-       "2 D"},
-      {"an answer runs into the draw count", kSpades + " n y2 3 C 4 C n",
+       kHighSpades + " no y 1 2 D", kAllNo + kHowMany + kEnterCards,
+       kHighSpades, "2 D"},
+      {"an answer runs into the draw count", kHighSpades + " n y2 3 C 4 C n",
        kIntroAndHand0 + kAskHand1 + kAskDraws0 + kHowMany + kEnterCards +
            kAskDraws1,
-       kSpades + " 3 C 4 C", ""},
-      {"cards beyond the deciding size are read but not kept",
-       kSpades + " n y 60 " + repeat("2 C", 60) + " y 1 3 C",
-       kIntroAndHand0 + kAskHand1 + kAskDraws0 + kHowMany + kEnterCards +
-           kAskDraws1 + kHowMany + kEnterCards,
-       kSpades + " " + repeat("2 C", 46), "3 C"},
+       kHighSpades + " 3 C 4 C", ""},
   };
   expectDialogues(cases);
 }
 
-const std::string kDrawsFor0 =
-    kIntroAndHand0 + kAskHand1 + kAskDraws0 + kHowMany;
+// What stackDeck returns for a run that is not refused.
+struct StackedText {
+  std::string hand0;
+  std::string hand1;
+  std::string deck;  // the deck that is left
+};
 
-struct UnreadCase {
-  const char* name;
-  std::string input;
-  std::string console;  // the whole console of the run
-  int status;
-  std::optional<std::string> hand0;  // the hands as read, where they matter
-  std::optional<std::string> hand1;
+struct SessionCase {
+  const char* session;                 // the run of tests/fixtures/NAME.input
+  std::optional<StackedText> stacked;  // nothing when the run is refused
 };
 
 // A card or draw count that cannot be read refuses the run at once; an answer
-// that cannot be read is no, so input may end at any question.
-TEST(RunStackingSession, RefusesACardOrDrawCountThatCannotBeRead) {
-  const std::vector<UnreadCase> cases = {
-      {"no input at all", "",
-       kIntroAndHand0 + cardNotRead(0, kInputEnded) + kAbort, 1, "", ""},
-      {"ace typed as a letter", "AS KS QS\n",
-       kIntroAndHand0 + cardNotRead(0, kFaceNotANumber) + kAbort, 1, "", ""},
-      {"input ends between face and suit", "14 S 13",
-       kIntroAndHand0 + cardNotRead(0, kInputEnded) + kAbort, 1, "14 S",
-       std::nullopt},
-      {"hand[1] card not a number", kSpades + " y 14 H K H",
-       kIntroAndHand0 + kAskHand1 + kHand1Prompt +
-           cardNotRead(1, kFaceNotANumber) + kAbort,
-       1, std::nullopt, "14 H"},
-      {"yes as a draw answer", kSpades + "\nn\nyes\n7 H\nn\n",
-       kDrawsFor0 + countNotRead(0, kCountNotANumber) + kAbort, 1, std::nullopt,
-       std::nullopt},
-      {"input ends at how many", kSpades + " n y",
-       kDrawsFor0 + countNotRead(0, kInputEnded) + kAbort, 1, std::nullopt,
-       std::nullopt},
-      {"hand[1] draw count not a number", kSpades + " n n y many",
-       kAllNo + kHowMany + countNotRead(1, kCountNotANumber) + kAbort, 1,
-       std::nullopt, std::nullopt},
-      {"input ends right after a draw count", kSpades + " n n y 2 3 D",
-       kAllNo + kHowMany + kEnterCards + cardNotRead(1, kInputEnded) + kAbort,
-       1, kSpades, "3 D"},
-      {"largest draw count with input ending early",
-       kSpades + " n y 2147483647 2 D",
-       kDrawsFor0 + kEnterCards + cardNotRead(0, kInputEnded) + kAbort, 1,
-       std::nullopt, std::nullopt},
-      {"input ends at the first question", kSpades, kAllNo + kWrittenReport, 0,
-       kSpades, ""},
-      {"input ends after hand[1]", kSpades + "\ny\n" + kHearts + "\n",
-       kIntroAndHand0 + kAskHand1 + kHand1Prompt + kAskDraws0 + kAskDraws1 +
-           kWrittenReport,
-       0, kSpades, kHearts},
-      {"input ends after hand[0]'s draws", kSpades + "\nn\ny\n2\n7 S 6 S\n",
-       kDrawsFor0 + kEnterCards + kAskDraws1 + kWrittenReport, 0,
-       kSpades + " 7 S 6 S", ""},
+// that cannot be read is no, so input may end at any question. The sessions
+// hold the consoles and deck files of these runs.
+TEST(StackDeck, ReturnsTheHandsAndTheDeckLeftOrNothingWhenRefused) {
+  const std::string sevenSpadesLeft = "2 S 3 S 4 S 5 S 6 S 7 S";
+  const std::vector<SessionCase> cases = {
+      {"no_input", std::nullopt},
+      {"ace_typed_as_a_letter", std::nullopt},
+      {"input_ends_between_face_and_suit", std::nullopt},
+      {"hand1_card_not_a_number", std::nullopt},
+      {"yes_leaves_es_as_the_draw_count", std::nullopt},
+      {"input_ends_at_how_many", std::nullopt},
+      {"hand1_draw_count_not_a_number", std::nullopt},
+      {"input_ends_among_hand1_draws", std::nullopt},
+      {"largest_draw_count", std::nullopt},
+      {"card_typed_twice", std::nullopt},
+      {"input_ends_at_the_first_question",
+       StackedText{
+           kHighSpades, "",
+           joinCards({kAllHearts, kAllDiamonds, kAllClubs, sevenSpadesLeft})}},
+      {"input_ends_after_hand1",
+       StackedText{kHighSpades, kHighHearts,
+                   joinCards({"2 H 3 H 4 H 5 H 6 H 7 H", kAllDiamonds,
+                              kAllClubs, sevenSpadesLeft})}},
+      {"input_ends_after_hand0_draws",
+       StackedText{kHighSpades + " 7 S 6 S", "",
+                   joinCards({kAllHearts, kAllDiamonds, kAllClubs,
+                              "2 S 3 S 4 S 5 S"})}},
   };
-  for (const UnreadCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    const TempDir dir;
-    const std::filesystem::path deckPath = dir.path() / "deck.txt";
-    std::istringstream in(c.input);
-    std::ostringstream out;
-    EXPECT_EQ(runStackingSession(in, out, deckPath), c.status);
-    EXPECT_EQ(out.str(), c.console);
-    EXPECT_EQ(std::filesystem::exists(deckPath), c.status == 0);
+  for (const SessionCase& c : cases) {
+    SCOPED_TRACE(c.session);
+    const std::string input = fixture(std::string(c.session) + ".input");
+    std::istringstream in(input);
+    std::ostringstream console;
+    const std::optional<StackedDeck> stacked = stackDeck(in, console);
+    EXPECT_EQ(stacked.has_value(), c.stacked.has_value());
+    if (stacked && c.stacked) {
+      EXPECT_EQ(textOf(stacked->hands[0]), c.stacked->hand0);
+      EXPECT_EQ(textOf(stacked->hands[1]), c.stacked->hand1);
+      EXPECT_EQ(textOf(stacked->deck), c.stacked->deck);
+    }
 
-    std::istringstream handsIn(c.input);
-    std::ostringstream handsOut;
-    Hands hands;
-    EXPECT_EQ(readStackedHands(handsIn, handsOut, hands), c.status == 0);
-    if (c.hand0) {
-      EXPECT_EQ(textOf(hands[0]), *c.hand0);
-    }
-    if (c.hand1) {
-      EXPECT_EQ(textOf(hands[1]), *c.hand1);
-    }
+    const TempDir dir;
+    std::istringstream sessionIn(input);
+    std::ostringstream sessionConsole;
+    EXPECT_EQ(
+        runStackingSession(sessionIn, sessionConsole, dir.path() / "deck.txt"),
+        c.stacked ? 0 : 1);
   }
 }
 
@@ -189,49 +173,89 @@ TEST(RunStackingSession, RefusesARunWithACardMissingFromTheDeck) {
       {"card typed twice in hand[0]", "14 S 13 S 14 S 11 S 10 S 9 S 8 S n n n",
        notFound("14 S", 0) + kAbort},
       {"card typed for both hands",
-       kSpades + " y 14 H 13 H 12 H 11 H 10 H 9 H 14 S n n",
+       kHighSpades + " y 14 H 13 H 12 H 11 H 10 H 9 H 14 S n n",
        notFound("14 S", 1) + kAbort},
-      {"card drawn twice by hand[1]", kSpades + " n n y 2 3 D 3 D",
+      {"card drawn twice by hand[1]", kHighSpades + " n n y 2 3 D 3 D",
        notFound("3 D", 1) + kAbort},
       {"hand[0]'s draws are checked before hand[1]",
-       kSpades + " y 7 S 2 H 3 H 4 H 5 H 6 H 7 H y 1 7 S n",
+       kHighSpades + " y 7 S 2 H 3 H 4 H 5 H 6 H 7 H y 1 7 S n",
        notFound("7 S", 1) + kAbort},
       {"the first missing card in checking order is named",
-       kSpades + " y 15 H 2 H 3 H 4 H 5 H 6 H 7 H y 1 16 H n",
+       kHighSpades + " y 15 H 2 H 3 H 4 H 5 H 6 H 7 H y 1 16 H n",
        notFound("16 H", 0) + kAbort},
       {"lower-case suit", "14 s 13 S 12 S 11 S 10 S 9 S 8 S n n n",
        notFound("14 s", 0) + kAbort},
       {"negative face", "-3 X 13 S 12 S 11 S 10 S 9 S 8 S n n n",
        notFound("-3 X", 0) + kAbort},
+      {"cards beyond the ones that decide the run are read",
+       kHighSpades + " n y 60 " + repeat("2 C", 60) + " y 1 3 C",
+       kAskDraws1 + kHowMany + kEnterCards + notFound("2 C", 0) + kAbort},
   };
   const TempDir dir;
   const std::filesystem::path deckPath = dir.path() / "deck.txt";
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::istringstream in(c.input);
-    std::ostringstream out;
-    EXPECT_EQ(runStackingSession(in, out, deckPath), 1);
+    std::ostringstream console;
+    EXPECT_EQ(runStackingSession(in, console, deckPath), 1);
     EXPECT_FALSE(std::filesystem::exists(deckPath));
-    const std::string console = out.str();
-    ASSERT_GE(console.size(), c.lastLines.size());
-    EXPECT_EQ(console.substr(console.size() - c.lastLines.size()), c.lastLines);
+    const std::string shown = console.str();
+    ASSERT_GE(shown.size(), c.lastLines.size());
+    EXPECT_EQ(shown.substr(shown.size() - c.lastLines.size()), c.lastLines);
   }
 }
 
-TEST(RunStackingSession, AbortsOnCardTypedTwiceWithExactConsoleText) {
+// Gives the bytes of `text`, then fails every read after them, as input from
+// a device that breaks partway through does; the stream sets its bad bit.
+class ReadErrorAfter : public std::streambuf {
+ public:
+  explicit ReadErrorAfter(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ protected:
+  int_type underflow() override {
+    throw std::ios_base::failure("the input cannot be read");
+  }
+
+ private:
+  std::string text_;
+};
+
+struct ReadErrorCase {
+  const char* name;
+  std::string before;  // what is read before the error
+  std::string console;
+};
+
+// A number cut short by a read error is not there to read: the input ended.
+TEST(RunStackingSession, SaysInputEndedAtAReadErrorInsideANumber) {
+  const std::vector<ReadErrorCase> cases = {
+      {"inside a face", "14 S 13 S 1",
+       kIntroAndHand0 + cardNotRead(0, kInputEnded) + kAbort},
+      {"inside a draw count", kHighSpades + " n y 2",
+       kIntroAndHand0 + kAskHand1 + kAskDraws0 + kHowMany +
+           countNotRead(0, kInputEnded) + kAbort},
+  };
   const TempDir dir;
-  std::istringstream in("14 S 13 S 12 S 11 S 10 S 9 S 14 S\nn\nn\nn\n");
-  std::ostringstream out;
-  EXPECT_EQ(runStackingSession(in, out, dir.path() / "deck.txt"), 1);
-  EXPECT_EQ(out.str(), kAllNo + notFound("14 S", 0) + kAbort);
+  const std::filesystem::path deckPath = dir.path() / "deck.txt";
+  for (const ReadErrorCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReadErrorAfter input(c.before);
+    std::istream in(&input);
+    std::ostringstream console;
+    EXPECT_EQ(runStackingSession(in, console, deckPath), 1);
+    EXPECT_EQ(console.str(), c.console);
+    EXPECT_FALSE(std::filesystem::exists(deckPath));
+  }
 }
 
 TEST(StackDeck, LeavesTheUnstackedCardsInFullDeckOrder) {
-  std::istringstream in(kSpades + " n n n");
-  std::ostringstream out;
-  const std::optional<StackedDeck> stacked = stackDeck(in, out);
+  std::istringstream in(kHighSpades + " n n n");
+  std::ostringstream console;
+  const std::optional<StackedDeck> stacked = stackDeck(in, console);
   ASSERT_TRUE(stacked.has_value());
-  EXPECT_EQ(textOf(stacked->hands[0]), kSpades);
+  EXPECT_EQ(textOf(stacked->hands[0]), kHighSpades);
   EXPECT_EQ(stacked->deck.size(), 45u);
   EXPECT_EQ(formatCard(stacked->deck.front()), "2 H");
   EXPECT_EQ(formatCard(stacked->deck.back()), "7 S");
@@ -256,8 +280,8 @@ TEST(StackDeck, SucceedsWithAllFiftyTwoCardsStacked) {
   };
   std::istringstream in(run(0, 7) + "y " + run(7, 7) + "y 19 " + run(14, 19) +
                         "y 19 " + run(33, 19));
-  std::ostringstream out;
-  const std::optional<StackedDeck> stacked = stackDeck(in, out);
+  std::ostringstream console;
+  const std::optional<StackedDeck> stacked = stackDeck(in, console);
   ASSERT_TRUE(stacked.has_value());
   EXPECT_EQ(stacked->hands[0].size() + stacked->hands[1].size(), 52u);
   EXPECT_TRUE(stacked->deck.empty());

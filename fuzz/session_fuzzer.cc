@@ -46,6 +46,18 @@ std::size_t skipPrompts(const std::string& console, std::size_t at,
   return at;
 }
 
+bool endsWith(const std::string& text, const std::string& suffix) {
+  return text.size() >= suffix.size() &&
+         startsWith(text, text.size() - suffix.size(), suffix);
+}
+
+// True when `prompts` end as those of a dialogue that read every card and
+// count: at hand[1]'s draws question, or where its cards were asked for.
+bool askedForEverything(const std::string& prompts) {
+  return endsWith(prompts, kAskDraws1) ||
+         endsWith(prompts, kAskDraws1 + kHowMany + kEnterCards);
+}
+
 // Checks that `line` names a card missing from hand[0] or hand[1].
 void checkNotFoundLine(const std::string& line) {
   std::istringstream text(line);
@@ -151,49 +163,46 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
 
-  std::istringstream handsIn(input);
-  std::ostringstream handsOut;
-  Hands hands;
-  const bool readAll = readStackedHands(handsIn, handsOut, hands);
-  for (const CardList& hand : hands) {
-    require(hand.size() <= kMostCardsKeptPerHand,
-            "no hand holds more than the cards that decide the run");
-  }
-
   std::istringstream in(input);
-  std::ostringstream out;
-  const std::optional<StackedDeck> stacked = stackDeck(in, out);
-  const std::string console = out.str();
-  require(startsWith(console, 0, kIntro), "the dialogue opens with its line");
+  std::ostringstream console;
+  const std::optional<StackedDeck> stacked = stackDeck(in, console);
+  const std::string shown = console.str();
+  require(startsWith(shown, 0, kIntro), "the dialogue opens with its line");
   std::string lastPrompt;
   const std::size_t afterPrompts =
-      skipPrompts(console, kIntro.size(), lastPrompt);
-  require(readAll ? handsOut.str() == console.substr(0, afterPrompts)
-                  : handsOut.str() + kAbort == console,
-          "the same input gives the same dialogue");
+      skipPrompts(shown, kIntro.size(), lastPrompt);
+  const bool askedForAll = askedForEverything(shown.substr(0, afterPrompts));
   if (stacked) {
-    require(readAll, "a stacked run has read every card and count");
-    require(afterPrompts == console.size(), "a stacked run prints no result");
+    for (const CardList& hand : stacked->hands) {
+      require(hand.size() <= kMostCardsKeptPerHand,
+              "no hand holds more than the cards that decide the run");
+    }
+    require(askedForAll, "a stacked run has read every card and count");
+    require(afterPrompts == shown.size(), "a stacked run prints no result");
     checkLayout(*stacked);
   } else {
-    require(checkRefusal(console.substr(afterPrompts), lastPrompt) != readAll,
+    // A not-found line comes only once every card and count was read.
+    require(checkRefusal(shown.substr(afterPrompts), lastPrompt) || askedForAll,
             "a couldn't-read line exactly when a read failed");
   }
 
   // Whether a read fails, and why, does not depend on a line end after the
   // last byte of the input.
   std::istringstream endedIn(input + "\n");
-  std::ostringstream endedOut;
-  require(stackDeck(endedIn, endedOut).has_value() == stacked.has_value() &&
-              endedOut.str() == console,
+  std::ostringstream endedConsole;
+  require(stackDeck(endedIn, endedConsole).has_value() == stacked.has_value() &&
+              endedConsole.str() == shown,
           "a line end after the input changes nothing");
 
   // The whole run, its deck file going nowhere.
   std::istringstream sessionIn(input);
-  std::ostringstream sessionOut;
-  const int status = runStackingSession(sessionIn, sessionOut, "/dev/null");
+  std::ostringstream sessionConsole;
+  const int status = runStackingSession(sessionIn, sessionConsole, "/dev/null");
+  const std::string session = sessionConsole.str();
   require(status == (stacked ? 0 : 1), "the status is 0 or 1 as stacked");
-  require(sessionOut.str() == console + (stacked ? kWrittenReport : ""),
+  require(startsWith(session, 0, shown),
+          "the same input gives the same dialogue");
+  require(session == shown + (stacked ? kWrittenReport : ""),
           "a run reports 52 cards written, or only its refusal");
   return 0;
 }

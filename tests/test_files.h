@@ -46,12 +46,18 @@ inline void writeFile(const std::filesystem::path& path,
   std::ofstream(path, std::ios::binary) << text;
 }
 
-// The bytes of the fixture file `name` under tests/fixtures.
-inline std::string fixture(const std::string& name) {
-  const std::filesystem::path path =
-      std::filesystem::path(STACKDECK_FIXTURES) / name;
+// The bytes of the file `name` in the folder `folder`; fails the test when
+// there is no such file.
+inline std::string testFile(const std::filesystem::path& folder,
+                            const std::string& name) {
+  const std::filesystem::path path = folder / name;
   EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
   return readFile(path);
+}
+
+// The bytes of the session fixture file `name` under tests/fixtures.
+inline std::string fixture(const std::string& name) {
+  return testFile(STACKDECK_FIXTURES, name);
 }
 
 #endif  // STACKDECK_TESTS_TEST_FILES_H_
