@@ -41,7 +41,7 @@ docs() {
 
 # sessions LABEL PROGRAM: every session, showing only what fails.
 sessions() {
-  "$here/sessions.sh" "${launcher[@]}" "$1" "$2" "$fixtures" | grep -v '^ok '
+  "$here/sessions.sh" --quiet "${launcher[@]}" "$1" "$2" "$fixtures"
 }
 
 mkdir "$work/home" "$work/readme"

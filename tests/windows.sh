@@ -31,8 +31,8 @@ mkdir "$WINEPREFIX"
 }
 
 # FIXTURES/windows: what only Windows does, as Ctrl-Z ending input.
-"$here/sessions.sh" --crlf --launcher "$wine" windows "$build/stackdeck.exe" \
-  "$fixtures" "$fixtures/windows" | grep -v '^ok '
+"$here/sessions.sh" --quiet --crlf --launcher "$wine" windows "$build/stackdeck.exe" \
+  "$fixtures" "$fixtures/windows"
 
 # The zip, unpacked, holds the program and its texts as Windows text.
 zip=$(ls "$build"/stackdeck-*-win64.zip)
@@ -52,8 +52,8 @@ held=$(cd "$unzipped" && ls | sort | tr '\n' ' ')
 [[ $held == "$(printf '%s\n' stackdeck.exe "${texts[@]}" | sort | tr '\n' ' ')" ]] ||
   { echo "FAIL the zip holds $held"; exit 1; }
 echo "ok   $(basename "$zip") holds stackdeck.exe and ${texts[*]}, in CR LF"
-"$here/sessions.sh" --crlf --launcher "$wine" "stackdeck.exe from the zip" \
-  "$unzipped/stackdeck.exe" "$fixtures" "$fixtures/windows" | grep -v '^ok '
+"$here/sessions.sh" --quiet --crlf --launcher "$wine" "stackdeck.exe from the zip" \
+  "$unzipped/stackdeck.exe" "$fixtures" "$fixtures/windows"
 
 # README.txt's examples: each run of indented lines that begins with a
 # command after "C:\stackdeck> " runs as one batch file, in a folder of its
