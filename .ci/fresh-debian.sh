@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Follows the README on a fresh minimal Debian, made with debootstrap
 # --variant=minbase from the archive this machine's apt uses, for its
-# release. In one copy: installs exactly the README's prerequisites, then
-# runs its build-and-start command with an answer file as standard input and
-# its test command. In a second, fresh copy: installs the package built
-# there with the README's install line, runs stackdeck from PATH and opens
-# its manual page with man. Needs root (chroot and mount).
+# release. In one copy: installs exactly the README's prerequisites, runs
+# its build-and-start command on an answer file, which must end by showing
+# that session's console, then its test command, whose session runner checks
+# the program so built, and its pack block. In a second, fresh copy: installs
+# the package built there with the README's install line, runs every session
+# of tests/sessions.sh on the stackdeck found on PATH and opens its manual
+# page with man. Needs root (chroot and mount).
 # Usage: .ci/fresh-debian.sh
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-source=$PWD
 work=$(mktemp -d)
 mounted=()
 cleanup() {
@@ -22,6 +23,34 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
+# fail LOG WHAT: says that WHAT failed, shows the end of LOG, and exits.
+fail() {
+  echo "FAIL $2:"
+  tail -n 40 "$1"
+  exit 1
+}
+
+# logged LOG WHAT COMMAND...: runs COMMAND with its output in LOG, failing as
+# fail does when it fails.
+logged() {
+  local log=$1 what=$2
+  shift 2
+  "$@" >"$log" 2>&1 || fail "$log" "$what"
+}
+
+# The README's blocks, as it writes them.
+declare -A readme
+for lead in "Prerequisites" "Build and start the program:" "Build and run every test:" \
+  "Pack a Debian package" "Install it system-wide"; do
+  readme[$lead]=$(tests/document.sh block README.md "$lead")
+done
+
+# answering_yes BLOCK: the README's apt-get BLOCK, its install lines answering
+# yes and taking no recommended package beyond what they name.
+answering_yes() {
+  sed 's/^apt-get install /apt-get install -y --no-install-recommends /' <<<"$1"
+}
+
 # The release this machine runs, from the archive its apt takes it from.
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 archive=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Identifier: Packages' |
@@ -29,10 +58,8 @@ archive=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Identifier: Pa
 [[ -n $archive ]] || { echo "apt knows no archive for $release"; exit 1; }
 
 echo "debootstrap --variant=minbase $release"
-debootstrap --variant=minbase "$release" "$work/base" "$archive" >"$work/debootstrap.log" 2>&1 || {
-  tail -n 20 "$work/debootstrap.log"
-  exit 1
-}
+logged "$work/debootstrap.log" "debootstrap" \
+  debootstrap --variant=minbase "$release" "$work/base" "$archive"
 
 # fresh NAME: a copy of the base system with the kernel's file systems
 # mounted, as a terminal and /dev/full need them.
@@ -51,50 +78,37 @@ inside() {
     DEBIAN_FRONTEND=noninteractive LANG=C.UTF-8 bash -euo pipefail -c "cd /src && $2"
 }
 
-# apt_line BLOCK: the README's apt-get line in BLOCK, answering yes and
-# taking no recommended package beyond what it names.
-apt_line() {
-  tests/readme_block.sh "$1" | sed 's/^apt-get install /apt-get install -y --no-install-recommends /'
-}
-
-echo "== the README's prerequisites, build-and-start and test commands"
+echo "== the README's prerequisites, build-and-start, test and pack commands"
 fresh build
 mkdir "$work/build/src"
 git ls-files -z --cached --others --exclude-standard |
   tar --null -T - -c | tar -x -C "$work/build/src"
-inside build "apt-get update -q >/dev/null && { $(apt_line "Prerequisites"); } >/apt.log 2>&1 || { tail -n 20 /apt.log; exit 1; }"
-cp tests/fixtures/spades_only.input "$work/build/answers.txt"
-inside build "{ $(tests/readme_block.sh "Build and start the program:"); } </answers.txt >/console.txt"
-if ! cmp -s <(tail -c "$(stat -c %s tests/fixtures/spades_only.console)" "$work/build/console.txt") \
-  tests/fixtures/spades_only.console ||
-  ! cmp -s "$work/build/src/testGameNew.txt" tests/fixtures/spades_only.deck; then
-  echo "FAIL the build-and-start command did not run the session of spades_only:"
-  tail -n 20 "$work/build/console.txt"
-  exit 1
-fi
-echo "ok   the build-and-start command runs the program"
-inside build "{ $(tests/readme_block.sh "Build and run every test:"); } >/test.log 2>&1" || {
-  tail -n 40 "$work/build/test.log"
-  exit 1
-}
-grep -E 'tests passed|left out|not found' "$work/build/test.log" || true
+logged "$work/build.apt.log" "the prerequisites line" \
+  inside build "$(answering_yes "${readme[Prerequisites]}")"
+# The command prints the build's output, then the session's console.
+session=tests/fixtures/spades_only
+logged "$work/start.log" "the build-and-start command" \
+  inside build "${readme[Build and start the program:]}" <"$session.input"
+tail -c "$(stat -c %s "$session.console")" "$work/start.log" | cmp -s - "$session.console" ||
+  fail "$work/start.log" "the build-and-start command, which did not end with $session.console"
+echo "ok   the build-and-start command builds the program and starts it"
+logged "$work/test.log" "the test command" inside build "${readme[Build and run every test:]}"
+grep -E 'tests passed|left out|not found' "$work/test.log" || true
 echo "ok   the test command passes"
-inside build "{ $(tests/readme_block.sh "Pack a Debian package"); } >/dev/null 2>&1"
+logged "$work/pack.log" "the pack block" inside build "${readme[Pack a Debian package]}"
+package=$(cd "$work/build/src" && ls build/stackdeck_*_amd64.deb)
+echo "ok   the pack block packs $package"
 
 echo "== the README's install line, on a second fresh system"
 fresh install
-mkdir -p "$work/install/src/build"
-cp "$work"/build/src/build/stackdeck_*_amd64.deb "$work/install/src/build/"
-inside install "apt-get update -q >/dev/null && { $(apt_line "Install it system-wide"); } >/apt.log 2>&1 || { tail -n 20 /apt.log; exit 1; }"
-mkdir "$work/install/play"
-cp tests/fixtures/spades_only.input "$work/install/answers.txt"
-inside install "cd /play && stackdeck </answers.txt >/console.txt"
-cmp "$work/install/console.txt" tests/fixtures/spades_only.console
-cmp "$work/install/play/testGameNew.txt" tests/fixtures/spades_only.deck
-echo "ok   stackdeck runs from PATH"
-inside install "MANPAGER=cat MANWIDTH=80 man stackdeck >/man.txt 2>&1" || {
-  cat "$work/install/man.txt"
-  exit 1
-}
-grep -q '^NAME' "$work/install/man.txt" && grep -q 'testGameNew.txt' "$work/install/man.txt"
+mkdir -p "$work/install/src/build" "$work/install/src/tests"
+cp "$work/build/src/$package" "$work/install/src/build/"
+cp -r tests/sessions.sh tests/fixtures "$work/install/src/tests/"
+logged "$work/install.apt.log" "the install line" \
+  inside install "apt-get update -q && $(answering_yes "${readme[Install it system-wide]}")"
+inside install 'tests/sessions.sh --quiet "stackdeck from PATH" "$(command -v stackdeck)" \
+  tests/fixtures'
+logged "$work/man.txt" "man stackdeck" inside install "MANPAGER=cat MANWIDTH=80 man stackdeck"
+grep -q '^NAME' "$work/man.txt" && grep -q 'testGameNew.txt' "$work/man.txt" ||
+  fail "$work/man.txt" "man stackdeck, which shows no manual page of stackdeck"
 echo "ok   man stackdeck opens the manual page"

@@ -16,6 +16,12 @@ trap 'rm -rf "$work"' EXIT
 hand0='14 S 13 S 12 S 11 S 10 S 9 S 8 S'
 max_ratio=1.25
 max_growth_percent=10
+# GNU time, for peak memory; a minimal Debian lacks its package, time.
+gnu_time=/usr/bin/time
+if [[ ! -x $gnu_time ]]; then
+  echo "bench/bench.sh needs $gnu_time: apt-get install time" >&2
+  exit 1
+fi
 
 # Instructions executed by "$@" under callgrind, from start to exit.
 instructions() {
@@ -40,7 +46,7 @@ awk -v t="$typical" -v m="$minimal" -v max="$max_ratio" 'BEGIN { exit !(t / m < 
 # labelled $1, and keeps the peak in kib.
 measure() {
   local label=$1 input=$2
-  (cd "$work" && /usr/bin/time -f '%M %e' -o "$work/time" \
+  (cd "$work" && "$gnu_time" -f '%M %e' -o "$work/time" \
     "$exe" <"$input" >"$work/console" || true)
   read -r kib seconds < <(tail -n 1 "$work/time")
   printf '%-44s %8s KiB %6s s  %s\n' "$label" "$kib" "$seconds" \

@@ -1,6 +1,4 @@
-# arm64 with Debian's g++-aarch64-linux-gnu:
-#   cmake -S . -B build-arm64 --toolchain cmake/aarch64-linux-gnu.cmake
-set(CMAKE_SYSTEM_PROCESSOR aarch64)
-set(debian_triplet aarch64-linux-gnu)
-set(debian_architecture arm64)
+# The processor of processors.txt whose triplet names this file, built with
+# Debian's cross compiler (debian-cross.cmake):
+#   cmake -S . -B build-ARCHITECTURE --toolchain cmake/TRIPLET.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/debian-cross.cmake)

@@ -5,8 +5,7 @@
 # Warnings, for the program, its tests and the fuzzer. They are errors where
 # the environment variable CI is set, as .ci/run sets it, or with
 # -DCMAKE_COMPILE_WARNING_AS_ERROR=ON.
-add_library(stackdeck_warnings INTERFACE)
-target_compile_options(stackdeck_warnings INTERFACE -Wall -Wextra -Wpedantic)
+add_compile_options(-Wall -Wextra -Wpedantic)
 if("$ENV{CI}")
   set(CMAKE_COMPILE_WARNING_AS_ERROR ON)
 endif()

@@ -1,8 +1,20 @@
 # Cross-compiles with one of Debian's cross compilers, g++-TRIPLET, for the
-# toolchain files beside this one, which set debian_triplet (the GNU triplet,
-# as aarch64-linux-gnu), debian_architecture (Debian's name for it, as arm64)
-# and CMAKE_SYSTEM_PROCESSOR. The .deb is then built for that architecture.
+# toolchain file cmake/TRIPLET.cmake that includes this one; the processor's
+# row in processors.txt gives Debian's architecture, for which the .deb is
+# then built. Sets debian_triplet (as aarch64-linux-gnu) and
+# debian_architecture (as arm64).
 set(CMAKE_SYSTEM_NAME Linux)
+get_filename_component(debian_triplet ${CMAKE_PARENT_LIST_FILE} NAME_WE)
+string(REGEX REPLACE "-.*" "" CMAKE_SYSTEM_PROCESSOR ${debian_triplet})
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/processors.txt processors REGEX "^[^#]")
+foreach(processor ${processors})
+  if(processor MATCHES "^([^ ]+) +${debian_triplet} ")
+    set(debian_architecture ${CMAKE_MATCH_1})
+  endif()
+endforeach()
+if(NOT debian_architecture)
+  message(FATAL_ERROR "${debian_triplet} is not in ${CMAKE_CURRENT_LIST_DIR}/processors.txt")
+endif()
 set(CMAKE_CXX_COMPILER ${debian_triplet}-g++)
 
 # Libraries and headers come from the cross toolchain only; programs run on

@@ -1,6 +1,4 @@
-# 32-bit x86, whose long is 32 bits wide, with Debian's g++-i686-linux-gnu:
-#   cmake -S . -B build-i686 --toolchain cmake/i686-linux-gnu.cmake
-set(CMAKE_SYSTEM_PROCESSOR i686)
-set(debian_triplet i686-linux-gnu)
-set(debian_architecture i386)
+# The processor of processors.txt whose triplet names this file, built with
+# Debian's cross compiler (debian-cross.cmake):
+#   cmake -S . -B build-ARCHITECTURE --toolchain cmake/TRIPLET.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/debian-cross.cmake)

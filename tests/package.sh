@@ -8,7 +8,8 @@
 #   --lintian           the package must pass lintian where it is installed:
 #                       no error or warning, and no informational tag but
 #                       those listed below with their reasons
-#   --same-files-as DEB the package holds the same files as DEB
+#   --same-files-as DEB the package holds the same files as DEB and depends
+#                       on the same packages
 # Usage: tests/package.sh [OPTION...] BUILD-DIR FIXTURES
 set -euo pipefail
 here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
@@ -40,7 +41,7 @@ docs() {
 
 # sessions LABEL PROGRAM: every session, showing only what fails.
 sessions() {
-  "$here/sessions.sh" "${launcher[@]}" "$1" "$2" "$fixtures" | grep -v '^ok '
+  "$here/sessions.sh" --quiet "${launcher[@]}" "$1" "$2" "$fixtures"
 }
 
 mkdir "$work/home" "$work/readme"
@@ -69,11 +70,14 @@ dpkg-deb -x "$deb" "$work/unpacked"
 docs "$work/unpacked/usr"
 [[ $(dpkg-deb -f "$deb" Package) == stackdeck ]]
 sessions "$(basename "$deb")" "$work/unpacked/usr/bin/stackdeck"
-# files DEB: the modes and paths of what DEB holds.
-files() { dpkg-deb -c "$1" | awk '{print $1, $6}'; }
-if [[ -n $like ]] && ! diff <(files "$deb") <(files "$like") >"$work/files.diff"; then
-  echo "$(basename "$deb") holds other files than $(basename "$like"):"
-  cat "$work/files.diff"
+# contents DEB: the modes and paths of what DEB holds, and what it depends on.
+contents() {
+  dpkg-deb -c "$1" | awk '{print $1, $6}'
+  echo "Depends: $(dpkg-deb -f "$1" Depends)"
+}
+if [[ -n $like ]] && ! diff <(contents "$deb") <(contents "$like") >"$work/contents.diff"; then
+  echo "$(basename "$deb") holds other files or dependencies than $(basename "$like"):"
+  cat "$work/contents.diff"
   exit 1
 fi
 

@@ -11,16 +11,19 @@
 #   directory in the deck file's way, a deck file that cannot be written or is
 #   cut short, a failing standard output, and standard input that cannot be
 #   read.
-# Usage: tests/sessions.sh [--crlf] [--launcher COMMAND] LABEL EXE FIXTURES [MORE...]
+# Usage: tests/sessions.sh [--crlf] [--quiet] [--launcher COMMAND] LABEL EXE FIXTURES [MORE...]
 #   --crlf      every line end of the console and the deck file is CR LF
+#   --quiet     prints only the sessions that fail, and the count
 #   --launcher  starts the executable as COMMAND EXE, COMMAND split at blanks
 #               (as wine, valgrind or qemu run it)
 set -euo pipefail
 line_ends=lf
+quiet=
 launcher=()
 while [[ $1 == --* ]]; do
   case $1 in
     --crlf) line_ends=crlf ;;
+    --quiet) quiet=yes ;;
     --launcher) read -ra launcher <<<"$2" && shift ;;
     *) echo "unknown option $1" >&2 && exit 2 ;;
   esac
@@ -197,7 +200,7 @@ for name in "${names[@]}"; do
   if [[ -f $work/runs/$name.verdict ]]; then
     echo "FAIL $name: $(cat "$work/runs/$name.verdict")"
     failed=$((failed + 1))
-  else
+  elif [[ -z $quiet ]]; then
     echo "ok   $name"
   fi
 done

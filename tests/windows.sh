@@ -31,8 +31,8 @@ mkdir "$WINEPREFIX"
 }
 
 # FIXTURES/windows: what only Windows does, as Ctrl-Z ending input.
-"$here/sessions.sh" --crlf --launcher "$wine" windows "$build/stackdeck.exe" \
-  "$fixtures" "$fixtures/windows" | grep -v '^ok '
+"$here/sessions.sh" --quiet --crlf --launcher "$wine" windows "$build/stackdeck.exe" \
+  "$fixtures" "$fixtures/windows"
 
 # The zip, unpacked into C:\stackdeck (drive_c/stackdeck in the prefix),
 # holds the program and its texts as Windows text, at its top.
@@ -54,8 +54,8 @@ held=$(cd "$unpacked" && ls | sort | tr '\n' ' ')
 [[ $held == "$(printf '%s\n' stackdeck.exe "${texts[@]}" | sort | tr '\n' ' ')" ]] ||
   { echo "FAIL the zip holds $held"; exit 1; }
 echo "ok   $(basename "$zip") holds stackdeck.exe and ${texts[*]}, in CR LF"
-"$here/sessions.sh" --crlf --launcher "$wine" "stackdeck.exe from the zip" \
-  "$unpacked/stackdeck.exe" "$fixtures" "$fixtures/windows" | grep -v '^ok '
+"$here/sessions.sh" --quiet --crlf --launcher "$wine" "stackdeck.exe from the zip" \
+  "$unpacked/stackdeck.exe" "$fixtures" "$fixtures/windows"
 
 # README.txt's examples: the commands of each run as one batch file in a
 # Command Prompt in the zip's folder, which its prompt must show, and print
