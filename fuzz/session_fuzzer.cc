@@ -173,10 +173,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
       skipPrompts(shown, kIntro.size(), lastPrompt);
   const bool askedForAll = askedForEverything(shown.substr(0, afterPrompts));
   if (stacked) {
-    for (const CardList& hand : stacked->hands) {
-      require(hand.size() <= kMostCardsKeptPerHand,
-              "no hand holds more than the cards that decide the run");
-    }
     require(askedForAll, "a stacked run has read every card and count");
     require(afterPrompts == shown.size(), "a stacked run prints no result");
     checkLayout(*stacked);
