@@ -173,9 +173,10 @@ void expectTheGuideHolds(const Stacking& stacking) {
 
   // The opening deal and the empty line.
   if (n <= 45) {
+    auto nextOfHand0 = marked.begin();
+    auto nextOfOthers = others.begin();
     for (std::size_t entry = 1; entry <= 14; ++entry) {
-      const auto& kind = entry % 2 == 1 ? marked : others;
-      const Card& dealt = *std::next(kind.begin(), (entry - 1) / 2);
+      const Card& dealt = entry % 2 == 1 ? *nextOfHand0++ : *nextOfOthers++;
       EXPECT_EQ(formatCard(entries[entry - 1].card), formatCard(dealt))
           << "entry " << entry;
     }
@@ -213,7 +214,7 @@ void expectTheGuideHolds(const Stacking& stacking) {
 TEST(GameAuthorsGuide, FindsEachHandsCardsInEveryFixtureDeck) {
   int decks = 0;
   for (const auto& file : fs::directory_iterator(STACKDECK_FIXTURES)) {
-    const fs::path input = file.path();
+    const fs::path& input = file.path();
     const fs::path deckPath = fs::path(input).replace_extension(".deck");
     if (input.extension() != ".input" || !fs::exists(deckPath)) continue;
     SCOPED_TRACE(deckPath.filename().string());
@@ -245,8 +246,9 @@ TEST(GameAuthorsGuide, FindsEachHandsCardsInThousandsOfStackings) {
       const std::size_t least = hand1Dealt ? 7 : 0;
       const std::size_t n1 = least + random() % (left - least + 1);
       Stacking stacking{{}, hand1Dealt, ""};
-      stacking.hands[0].assign(cards.begin(), cards.begin() + n);
-      stacking.hands[1].assign(cards.begin() + n, cards.begin() + n + n1);
+      for (std::size_t card = 0; card < n + n1; ++card) {
+        stacking.hands[card < n ? 0 : 1].push_back(cards[card]);
+      }
       CardList deck;
       buildFullDeck(deck);
       ASSERT_FALSE(takeStackedCards(deck, stacking.hands).has_value());
