@@ -46,8 +46,9 @@ const char* const kRule[] = {
     "the other entries run out before entry 14, and the file has no empty "
     "line.",
     "Draws stacked for hand[1] without its seven cards are the first other "
-    "entries, so they stand at entries 2, 4, 6 and on: a game that deals "
-    "seven each gives them to hand[1] in its opening hand, not as draws.",
+    "entries: the first seven of them, or all if fewer, stand at entries 2, "
+    "4, ..., 14, so a game that deals seven each gives those to hand[1] in "
+    "its opening hand, not as draws.",
     "A game that takes the entries one for each hand in turn, hand[0] first, "
     "gets every stacked card in its hand exactly when hand[0] holds at most "
     "26 cards and hand[1] no more than hand[0].",
@@ -187,7 +188,7 @@ void expectTheGuideHolds(const Stacking& stacking) {
   }
 
   // hand[1]'s draws without its seven cards: its opening hand.
-  if (!stacking.hand1Dealt && n <= 45) {
+  if (!stacking.hand1Dealt) {
     std::size_t entry = 2;
     for (const Card& draw : hand1) {
       if (entry > 14) break;
