@@ -47,8 +47,9 @@ const char* const kRule[] = {
     "line.",
     "Draws stacked for hand[1] without its seven cards are the first other "
     "entries: the first seven of them, or all if fewer, stand at entries 2, "
-    "4, ..., 14, so a game that deals seven each gives those to hand[1] in "
-    "its opening hand, not as draws.",
+    "4, ..., 14, so a game that deals seven each, one card at a time and "
+    "hand[0] first, gives those to hand[1] in its opening hand, not as "
+    "draws.",
     "A game that takes the entries one for each hand in turn, hand[0] first, "
     "gets every stacked card in its hand exactly when hand[0] holds at most "
     "26 cards and hand[1] no more than hand[0].",
