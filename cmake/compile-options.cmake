@@ -2,11 +2,18 @@
 # of the objects, and either the hardening of a Debian release build or the
 # sanitizers. Included by the top-level CMakeLists.txt after its options.
 
-# Warnings, for the program, its tests and the fuzzer. They are errors where
-# the environment variable CI is set, as .ci/run sets it, or with
-# -DCMAKE_COMPILE_WARNING_AS_ERROR=ON.
-add_compile_options(-Wall -Wextra -Wpedantic)
+# Whether this is CI: the environment variable CI holds a value CMake takes
+# as true, as .ci/run sets it. CI leaves out no check (tests/CMakeLists.txt).
 if("$ENV{CI}")
+  set(stackdeck_in_ci ON)
+else()
+  set(stackdeck_in_ci OFF)
+endif()
+
+# Warnings, for the program, its tests and the fuzzer. They are errors in CI,
+# or with -DCMAKE_COMPILE_WARNING_AS_ERROR=ON.
+add_compile_options(-Wall -Wextra -Wpedantic)
+if(stackdeck_in_ci)
   set(CMAKE_COMPILE_WARNING_AS_ERROR ON)
 endif()
 
