@@ -20,6 +20,7 @@
 #include "deckfile/deckfile.h"
 #include "dialogue/dialogue.h"
 #include "tests/card_text.h"
+#include "tests/console_text.h"
 #include "tests/test_files.h"
 
 namespace fs = std::filesystem;
@@ -225,7 +226,7 @@ TEST(GameAuthorsGuide, FindsEachHandsCardsInEveryFixtureDeck) {
     const std::optional<StackedDeck> stacked = stackDeck(in, console);
     ASSERT_TRUE(stacked.has_value());
     const bool hand1Dealt =
-        console.str().find("hand[1] = ") != std::string::npos;
+        console.str().find(kHand1Prompt) != std::string::npos;
     expectTheGuideHolds({stacked->hands, hand1Dealt, readFile(deckPath)});
     ++decks;
   }
