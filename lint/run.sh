@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 build=${1:-build}
 mapfile -t sources < <(git ls-files --cached --others --exclude-standard '*.cc' '*.h')
+((${#sources[@]})) || { echo "lint/run.sh finds the sources with git: run it in a git checkout"; exit 1; }
 
 clang-format --dry-run --Werror "${sources[@]}"
 echo "clang-format: clean"
