@@ -22,8 +22,6 @@ bool operator==(const Card& a, const Card& b) {
   return a.suit == b.suit && a.face == b.face;
 }
 
-bool operator!=(const Card& a, const Card& b) { return !(a == b); }
-
 std::string formatCard(const Card& card) {
   std::string text = std::to_string(card.face);
   text += ' ';
@@ -49,6 +47,6 @@ std::optional<MissingCard> takeStackedCards(CardList& deck,
   return std::nullopt;
 }
 
-void keepStackedCard(CardList& hand, const Card& card) {
+void addToHand(CardList& hand, const Card& card) {
   if (hand.size() < kMostCardsKeptPerHand) hand.push_back(card);
 }

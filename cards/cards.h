@@ -21,7 +21,6 @@ struct Card {
 
 // Cards are equal when suit bytes (case-sensitive) and faces are equal.
 bool operator==(const Card& a, const Card& b);
-bool operator!=(const Card& a, const Card& b);
 
 // An ordered list that owns its cards.
 using CardList = std::list<Card>;
@@ -56,6 +55,6 @@ constexpr std::size_t kMostCardsKeptPerHand = kFullDeckSize + 1;
 
 // Appends `card` to `hand` unless the hand already keeps
 // kMostCardsKeptPerHand cards.
-void keepStackedCard(CardList& hand, const Card& card);
+void addToHand(CardList& hand, const Card& card);
 
 #endif  // STACKDECK_CARDS_CARDS_H_

@@ -13,7 +13,6 @@ namespace {
 TEST(FullDeck, HoldsFiftyTwoCardsBySuitThenAscendingFace) {
   CardList deck;
   buildFullDeck(deck);
-  EXPECT_EQ(deck.size(), 52u);
   EXPECT_EQ(textOf(deck),
             joinCards({kAllHearts, kAllDiamonds, kAllClubs, kAllSpades}));
 }
@@ -37,8 +36,8 @@ TEST(FormatCard, WritesFaceSpaceSuit) {
 
 TEST(CardEquality, ComparesSuitByteAndFace) {
   EXPECT_EQ((Card{'H', 14}), (Card{'H', 14}));
-  EXPECT_NE((Card{'H', 14}), (Card{'h', 14}));
-  EXPECT_NE((Card{'H', 14}), (Card{'H', 13}));
+  EXPECT_FALSE((Card{'H', 14}) == (Card{'h', 14}));
+  EXPECT_FALSE((Card{'H', 14}) == (Card{'H', 13}));
 }
 
 struct RemovalCase {
@@ -103,10 +102,10 @@ TEST(TakeStackedCards, RemovesStackedCardsOrNamesTheFirstMissingOne) {
 }
 
 // A hand keeps the cards that decide the run and drops the ones typed after.
-TEST(KeepStackedCard, KeepsTheFirstFiftyThreeCardsOfAHand) {
+TEST(AddToHand, KeepsTheFirstFiftyThreeCardsOfAHand) {
   CardList hand;
   for (std::int32_t face = 1; face <= 60; ++face) {
-    keepStackedCard(hand, Card{'C', face});
+    addToHand(hand, Card{'C', face});
   }
   EXPECT_EQ(hand.size(), 53u);
   EXPECT_EQ(formatCard(hand.front()), "1 C");

@@ -8,20 +8,23 @@ namespace {
 constexpr char kHand0Separator[] = "  ";
 constexpr char kLineSeparator[] = "\n";
 
+// The entry after which the layout has an extra line end.
+constexpr std::int32_t kBlankLineAfterEntry = 14;
+
 }  // namespace
 
 void writeStackedDeck(const Hands& hands, const CardList& deck,
                       const std::string& path, std::ostream& console) {
   std::ofstream file(path);
   if (!file.is_open()) {
-    console << "couldn't open file." << std::endl;
+    console << kCannotOpenLine << std::endl;
   } else {
     const std::int32_t entries = writeDealingOrder(file, hands, deck);
     file.close();
     if (file.fail()) {
-      console << "couldn't write file." << std::endl;
+      console << kCannotWriteLine << std::endl;
     } else {
-      console << entries << " cards written to file." << std::endl;
+      console << entries << kWrittenAfterCount << std::endl;
     }
   }
   console << std::endl;

@@ -13,10 +13,14 @@
 #include "cards/cards.h"
 
 // The deck file, relative to the working directory.
-constexpr char kDeckFileName[] = "testGameNew.txt";
+inline constexpr char kDeckFileName[] = "testGameNew.txt";
 
-// The entry after which the layout has an extra line end.
-constexpr std::int32_t kBlankLineAfterEntry = 14;
+// The lines the deck file stage reports, each followed by an empty line: the
+// number of entries written, then kWrittenAfterCount; or why the file is not
+// written.
+inline constexpr char kWrittenAfterCount[] = " cards written to file.";
+inline constexpr char kCannotOpenLine[] = "couldn't open file.";
+inline constexpr char kCannotWriteLine[] = "couldn't write file.";
 
 // Creates or truncates the file at `path`, writes the dealing order into it,
 // closes it, and then reports on `console` the entries written, or that the

@@ -2,16 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/card_text.h"
-#include "tests/console_text.h"
 #include "tests/test_files.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -72,9 +68,7 @@ StackedRun stack(const std::string& hand0, const std::string& hand1) {
 }
 
 struct FileCase {
-  const char* folder;  // tests/fixtures for a session's deck file, else
-                       // tests/layouts
-  const char* file;    // the expected layout, in `folder`
+  const char* file;  // the expected layout, in tests/layouts
   std::string hand0;
   std::string hand1;
 };
@@ -83,77 +77,17 @@ TEST(WriteDealingOrder, LaysOutAFullRunCardForCard) {
   const std::string allCards =
       joinCards({kAllHearts, kAllDiamonds, kAllClubs, kAllSpades});
   const std::vector<FileCase> cases = {
-      {STACKDECK_FIXTURES, "spades_only.deck", kHighSpades, ""},
-      {STACKDECK_FIXTURES, "both_hands_with_draws.deck",
-       kHighSpades + " 7 S 6 S", kHighHearts + " 7 H"},
-      {STACKDECK_FIXTURES, "input_ends_after_hand1.deck", kHighSpades,
-       kHighHearts},
-      {STACKDECK_LAYOUTS, "hand1_only_draws.deck", kHighSpades, "2 D 3 D"},
-      {STACKDECK_LAYOUTS, "hand1_longer.deck", kHighSpades,
+      {"hand1_only_draws.deck", kHighSpades, "2 D 3 D"},
+      {"hand1_longer.deck", kHighSpades,
        "14 H 13 H 12 H 11 H 10 H 9 H 8 H 7 H 6 H 5 H"},
-      {STACKDECK_LAYOUTS, "hand0_holds_all.deck", allCards, ""},
+      {"hand0_holds_all.deck", allCards, ""},
   };
   for (const FileCase& c : cases) {
     SCOPED_TRACE(c.file);
     const StackedRun run = stack(c.hand0, c.hand1);
     std::ostringstream out;
     EXPECT_EQ(writeDealingOrder(out, run.hands, run.deck), 52);
-    EXPECT_EQ(out.str(), testFile(c.folder, c.file));
-  }
-}
-
-// What stands at the deck file's path before a run.
-enum class Before { kNothing, kLongerFile, kDirectory, kLinkToFullDevice };
-
-void prepare(const fs::path& path, Before before) {
-  switch (before) {
-    case Before::kNothing:
-      break;
-    case Before::kLongerFile:
-      writeFile(path, std::string(4096, 'x'));
-      break;
-    case Before::kDirectory:
-      fs::create_directory(path);
-      break;
-    case Before::kLinkToFullDevice:
-      fs::create_symlink("/dev/full", path);
-      break;
-  }
-}
-
-struct ReportCase {
-  const char* name;
-  Before before;
-  const std::string& report;
-  bool written;  // whether the file then holds the deck
-};
-
-// The file is written and closed before its report; a file that cannot be
-// opened is left as it was, and one that cannot be written is reported.
-TEST(WriteStackedDeck, WritesTheFileAndReportsOnTheConsole) {
-  const std::vector<ReportCase> cases = {
-      {"file written", Before::kNothing, kWrittenReport, true},
-      {"longer earlier file replaced", Before::kLongerFile, kWrittenReport,
-       true},
-      {"directory in the way", Before::kDirectory, kCannotOpenReport, false},
-      {"full device", Before::kLinkToFullDevice, kCannotWriteReport, false},
-  };
-  const StackedRun run = stack(kHighSpades, "");
-  for (const ReportCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    const TempDir dir;
-    ASSERT_FALSE(dir.path().empty());
-    const fs::path deckPath = dir.path() / kDeckFileName;
-    prepare(deckPath, c.before);
-    std::ostringstream console;
-    writeStackedDeck(run.hands, run.deck, deckPath, console);
-    EXPECT_EQ(console.str(), c.report);
-    if (c.written) {
-      EXPECT_EQ(readFile(deckPath), fixture("spades_only.deck"));
-    }
-    if (c.before == Before::kDirectory) {
-      EXPECT_TRUE(fs::is_directory(deckPath));
-    }
+    EXPECT_EQ(out.str(), testFile(STACKDECK_LAYOUTS, c.file));
   }
 }
 

@@ -14,9 +14,6 @@ constexpr int kHandSize = 7;
 
 constexpr char kYes = 'y';
 
-// Why a card or count could not be read when the input ends before it.
-constexpr char kInputEnded[] = "input ended.";
-
 // The bytes some editors put at the front of a UTF-8 text file.
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
@@ -27,12 +24,6 @@ struct Dialogue {
   std::ostream& console;
   Hands& hands;
 };
-
-// Why a number could not be read.
-enum class ReadError { kInputEnded, kNotANumber };
-
-// What the dialogue was reading.
-enum class Wanted { kCard, kDrawCount };
 
 // The card or draw count that could not be read, why, and for which hand.
 struct UnreadValue {
@@ -51,55 +42,67 @@ void prompt(std::ostream& console, const char* text);
 bool skipByteOrderMark(std::istream& in);
 std::optional<ReadError> readCard(std::istream& in, Card& card);
 std::optional<ReadError> readNumber(std::istream& in, std::int32_t& number);
-std::string unreadReason(const UnreadValue& unread);
-std::string missingReason(const MissingCard& missing);
 void printRefusal(std::ostream& console, const std::string& reason);
 
 }  // namespace
 
-int runStackingSession(std::istream& in, std::ostream& console,
-                       const std::string& deckPath) {
-  const std::optional<StackedDeck> stacked = stackDeck(in, console);
-  if (!stacked) return kRefusedStatus;
-  writeStackedDeck(stacked->hands, stacked->deck, deckPath, console);
+int runSession(std::istream& in, std::ostream& console,
+               const std::string& deckPath) {
+  const std::optional<HandsAndDeck> read = readHands(in, console);
+  if (!read) return kRefusedStatus;
+  writeStackedDeck(read->hands, read->deck, deckPath, console);
   return 0;
 }
 
-std::optional<StackedDeck> stackDeck(std::istream& in, std::ostream& console) {
-  StackedDeck stacked;
-  buildFullDeck(stacked.deck);
-  Dialogue dialogue{in, console, stacked.hands};
+std::optional<HandsAndDeck> readHands(std::istream& in, std::ostream& console) {
+  HandsAndDeck read;
+  buildFullDeck(read.deck);
+  Dialogue dialogue{in, console, read.hands};
   if (const std::optional<UnreadValue> unread = readAllHands(dialogue)) {
-    printRefusal(console, unreadReason(*unread));
+    printRefusal(console,
+                 unreadLine(unread->wanted, unread->error, unread->hand));
     return std::nullopt;
   }
   if (const std::optional<MissingCard> missing =
-          takeStackedCards(stacked.deck, stacked.hands)) {
-    printRefusal(console, missingReason(*missing));
+          takeStackedCards(read.deck, read.hands)) {
+    printRefusal(console, missingLine(*missing));
     return std::nullopt;
   }
-  return stacked;
+  return read;
+}
+
+std::string unreadLine(Wanted wanted, ReadError error, int hand) {
+  const std::string ofHand = "hand[" + std::to_string(hand) + "]";
+  const bool ended = error == ReadError::kInputEnded;
+  if (wanted == Wanted::kCard) {
+    return "couldn't read a card for " + ofHand + ": " +
+           (ended ? "input ended." : "its face is not a number.");
+  }
+  return "couldn't read how many cards " + ofHand + " draws: " +
+         (ended ? "input ended." : "not a number.");
+}
+
+std::string missingLine(const MissingCard& missing) {
+  return formatCard(missing.card) + " in hand[" + std::to_string(missing.hand) +
+         "] not found in deck!";
 }
 
 namespace {
 
 // The dialogue step by step; stops at the first card or count not read.
 std::optional<UnreadValue> readAllHands(Dialogue& dialogue) {
-  dialogue.console << "Enter cards as face suit" << std::endl;
-  prompt(dialogue.console, "hand[0] = ");
+  dialogue.console << kIntroLine << std::endl;
+  prompt(dialogue.console, kHand0Prompt);
   if (!skipByteOrderMark(dialogue.in)) {
     return UnreadValue{Wanted::kCard, ReadError::kNotANumber, 0};
   }
   if (auto unread = readCards(dialogue, 0, kHandSize)) return unread;
-  if (askYesNo(dialogue, "stack hand[1] too? (y/n): ")) {
-    prompt(dialogue.console, "hand[1] = ");
+  if (askYesNo(dialogue, kAskHand1)) {
+    prompt(dialogue.console, kHand1Prompt);
     if (auto unread = readCards(dialogue, 1, kHandSize)) return unread;
   }
-  if (auto unread =
-          askForDraws(dialogue, 0, "stack draws for hand[0]? (y/n): ")) {
-    return unread;
-  }
-  return askForDraws(dialogue, 1, "stack draws for hand[1]? (y/n): ");
+  if (auto unread = askForDraws(dialogue, 0, kAskDraws0)) return unread;
+  return askForDraws(dialogue, 1, kAskDraws1);
 }
 
 // Reads `count` cards for `hand`, keeping those that decide the run; stops at
@@ -112,7 +115,7 @@ std::optional<UnreadValue> readCards(Dialogue& dialogue, int hand,
     if (const std::optional<ReadError> error = readCard(dialogue.in, card)) {
       return UnreadValue{Wanted::kCard, *error, hand};
     }
-    keepStackedCard(cards, card);
+    addToHand(cards, card);
   }
   return std::nullopt;
 }
@@ -120,12 +123,12 @@ std::optional<UnreadValue> readCards(Dialogue& dialogue, int hand,
 std::optional<UnreadValue> askForDraws(Dialogue& dialogue, int hand,
                                        const char* question) {
   if (!askYesNo(dialogue, question)) return std::nullopt;
-  prompt(dialogue.console, "how many? ");
+  prompt(dialogue.console, kHowMany);
   std::int32_t count = 0;
   if (const std::optional<ReadError> error = readNumber(dialogue.in, count)) {
     return UnreadValue{Wanted::kDrawCount, *error, hand};
   }
-  prompt(dialogue.console, "enter the cards: ");
+  prompt(dialogue.console, kEnterCards);
   return readCards(dialogue, hand, count);
 }
 
@@ -175,25 +178,9 @@ std::optional<ReadError> readNumber(std::istream& in, std::int32_t& number) {
   return in.bad() ? ReadError::kInputEnded : ReadError::kNotANumber;
 }
 
-std::string unreadReason(const UnreadValue& unread) {
-  const std::string hand = std::to_string(unread.hand);
-  const bool ended = unread.error == ReadError::kInputEnded;
-  if (unread.wanted == Wanted::kCard) {
-    return "couldn't read a card for hand[" + hand +
-           "]: " + (ended ? kInputEnded : "its face is not a number.");
-  }
-  return "couldn't read how many cards hand[" + hand +
-         "] draws: " + (ended ? kInputEnded : "not a number.");
-}
-
-std::string missingReason(const MissingCard& missing) {
-  return formatCard(missing.card) + " in hand[" + std::to_string(missing.hand) +
-         "] not found in deck!";
-}
-
 // Writes both lines of a refusal: why, then that the run ends here.
 void printRefusal(std::ostream& console, const std::string& reason) {
-  console << reason << std::endl << "Aborting program" << std::endl;
+  console << reason << std::endl << kAbortLine << std::endl;
 }
 
 }  // namespace

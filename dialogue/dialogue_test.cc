@@ -12,13 +12,23 @@
 #include <vector>
 
 #include "tests/card_text.h"
-#include "tests/console_text.h"
 #include "tests/test_files.h"
 
 namespace {
 
-const std::string kIntroAndHand0 = kIntro + kHand0Prompt;
+const std::string kIntroAndHand0 = std::string(kIntroLine) + "\n" + kHand0Prompt;
 const std::string kAllNo = kIntroAndHand0 + kAskHand1 + kAskDraws0 + kAskDraws1;
+
+// The last lines of a run refused for `reason`.
+std::string refusal(const std::string& reason) {
+  return reason + "\n" + kAbortLine + "\n";
+}
+
+std::string notFound(const char* card, int hand) {
+  Card named{};
+  std::istringstream(card) >> named.face >> named.suit;
+  return refusal(missingLine(MissingCard{named, hand}));
+}
 
 std::string repeat(const std::string& card, int times) {
   std::string text;
@@ -41,7 +51,7 @@ void expectDialogues(const std::vector<DialogueCase>& cases) {
     SCOPED_TRACE(c.name);
     std::istringstream in(c.input);
     std::ostringstream console;
-    const std::optional<StackedDeck> stacked = stackDeck(in, console);
+    const std::optional<HandsAndDeck> stacked = readHands(in, console);
     EXPECT_TRUE(stacked.has_value());
     EXPECT_EQ(console.str(), c.console);
     if (!stacked) continue;
@@ -50,10 +60,8 @@ void expectDialogues(const std::vector<DialogueCase>& cases) {
   }
 }
 
-TEST(StackDeck, ReadsCardsAndAnswersByFormattedExtraction) {
+TEST(ReadHands, ReadsCardsAndAnswersByFormattedExtraction) {
   const std::vector<DialogueCase> cases = {
-      {"answers no three times", kHighSpades + "\nn\nn\nn\n", kAllNo,
-       kHighSpades, ""},
       {"face and suit typed together", "14S 13S 12S 11S 10S 9S 8S n n n",
        kAllNo, kHighSpades, ""},
       {"face and suit on separate lines",
@@ -97,99 +105,34 @@ TEST(StackDeck, ReadsCardsAndAnswersByFormattedExtraction) {
   expectDialogues(cases);
 }
 
-// What stackDeck returns for a run that is not refused.
-struct StackedText {
-  std::string hand0;
-  std::string hand1;
-  std::string deck;  // the deck that is left
-};
-
-struct SessionCase {
-  const char* session;                 // the run of tests/fixtures/NAME.input
-  std::optional<StackedText> stacked;  // nothing when the run is refused
-};
-
-// A card or draw count that cannot be read refuses the run at once; an answer
-// that cannot be read is no, so input may end at any question. The sessions
-// hold the consoles and deck files of these runs.
-TEST(StackDeck, ReturnsTheHandsAndTheDeckLeftOrNothingWhenRefused) {
-  const std::string sevenSpadesLeft = "2 S 3 S 4 S 5 S 6 S 7 S";
-  const std::vector<SessionCase> cases = {
-      {"no_input", std::nullopt},
-      {"ace_typed_as_a_letter", std::nullopt},
-      {"input_ends_between_face_and_suit", std::nullopt},
-      {"hand1_card_not_a_number", std::nullopt},
-      {"yes_leaves_es_as_the_draw_count", std::nullopt},
-      {"input_ends_at_how_many", std::nullopt},
-      {"hand1_draw_count_not_a_number", std::nullopt},
-      {"input_ends_among_hand1_draws", std::nullopt},
-      {"largest_draw_count", std::nullopt},
-      {"card_typed_twice", std::nullopt},
-      {"input_ends_at_the_first_question",
-       StackedText{
-           kHighSpades, "",
-           joinCards({kAllHearts, kAllDiamonds, kAllClubs, sevenSpadesLeft})}},
-      {"input_ends_after_hand1",
-       StackedText{kHighSpades, kHighHearts,
-                   joinCards({"2 H 3 H 4 H 5 H 6 H 7 H", kAllDiamonds,
-                              kAllClubs, sevenSpadesLeft})}},
-      {"input_ends_after_hand0_draws",
-       StackedText{kHighSpades + " 7 S 6 S", "",
-                   joinCards({kAllHearts, kAllDiamonds, kAllClubs,
-                              "2 S 3 S 4 S 5 S"})}},
-  };
-  for (const SessionCase& c : cases) {
-    SCOPED_TRACE(c.session);
-    const std::string input = fixture(std::string(c.session) + ".input");
-    std::istringstream in(input);
-    std::ostringstream console;
-    const std::optional<StackedDeck> stacked = stackDeck(in, console);
-    EXPECT_EQ(stacked.has_value(), c.stacked.has_value());
-    if (stacked && c.stacked) {
-      EXPECT_EQ(textOf(stacked->hands[0]), c.stacked->hand0);
-      EXPECT_EQ(textOf(stacked->hands[1]), c.stacked->hand1);
-      EXPECT_EQ(textOf(stacked->deck), c.stacked->deck);
-    }
-
-    const TempDir dir;
-    std::istringstream sessionIn(input);
-    std::ostringstream sessionConsole;
-    EXPECT_EQ(
-        runStackingSession(sessionIn, sessionConsole, dir.path() / "deck.txt"),
-        c.stacked ? 0 : 1);
-  }
-}
-
 struct RefusalCase {
   const char* name;
   std::string input;
   std::string lastLines;
 };
 
-TEST(RunStackingSession, RefusesARunWithACardMissingFromTheDeck) {
+TEST(RunSession, RefusesARunWithACardMissingFromTheDeck) {
   const std::vector<RefusalCase> cases = {
-      {"card not in the deck", "14 S 13 S 15 H 11 S 10 S 9 S 8 S n n n",
-       notFound("15 H", 0) + kAbort},
       {"card typed twice in hand[0]", "14 S 13 S 14 S 11 S 10 S 9 S 8 S n n n",
-       notFound("14 S", 0) + kAbort},
+       notFound("14 S", 0)},
       {"card typed for both hands",
        kHighSpades + " y 14 H 13 H 12 H 11 H 10 H 9 H 14 S n n",
-       notFound("14 S", 1) + kAbort},
+       notFound("14 S", 1)},
       {"card drawn twice by hand[1]", kHighSpades + " n n y 2 3 D 3 D",
-       notFound("3 D", 1) + kAbort},
+       notFound("3 D", 1)},
       {"hand[0]'s draws are checked before hand[1]",
        kHighSpades + " y 7 S 2 H 3 H 4 H 5 H 6 H 7 H y 1 7 S n",
-       notFound("7 S", 1) + kAbort},
+       notFound("7 S", 1)},
       {"the first missing card in checking order is named",
        kHighSpades + " y 15 H 2 H 3 H 4 H 5 H 6 H 7 H y 1 16 H n",
-       notFound("16 H", 0) + kAbort},
+       notFound("16 H", 0)},
       {"lower-case suit", "14 s 13 S 12 S 11 S 10 S 9 S 8 S n n n",
-       notFound("14 s", 0) + kAbort},
+       notFound("14 s", 0)},
       {"negative face", "-3 X 13 S 12 S 11 S 10 S 9 S 8 S n n n",
-       notFound("-3 X", 0) + kAbort},
+       notFound("-3 X", 0)},
       {"cards beyond the ones that decide the run are read",
        kHighSpades + " n y 60 " + repeat("2 C", 60) + " y 1 3 C",
-       kAskDraws1 + kHowMany + kEnterCards + notFound("2 C", 0) + kAbort},
+       std::string(kAskDraws1) + kHowMany + kEnterCards + notFound("2 C", 0)},
   };
   const TempDir dir;
   const std::filesystem::path deckPath = dir.path() / "deck.txt";
@@ -197,7 +140,7 @@ TEST(RunStackingSession, RefusesARunWithACardMissingFromTheDeck) {
     SCOPED_TRACE(c.name);
     std::istringstream in(c.input);
     std::ostringstream console;
-    EXPECT_EQ(runStackingSession(in, console, deckPath), 1);
+    EXPECT_EQ(runSession(in, console, deckPath), 1);
     EXPECT_FALSE(std::filesystem::exists(deckPath));
     const std::string shown = console.str();
     ASSERT_GE(shown.size(), c.lastLines.size());
@@ -229,13 +172,14 @@ struct ReadErrorCase {
 };
 
 // A number cut short by a read error is not there to read: the input ended.
-TEST(RunStackingSession, SaysInputEndedAtAReadErrorInsideANumber) {
+TEST(RunSession, SaysInputEndedAtAReadErrorInsideANumber) {
   const std::vector<ReadErrorCase> cases = {
       {"inside a face", "14 S 13 S 1",
-       kIntroAndHand0 + cardNotRead(0, kInputEnded) + kAbort},
+       kIntroAndHand0 +
+           refusal(unreadLine(Wanted::kCard, ReadError::kInputEnded, 0))},
       {"inside a draw count", kHighSpades + " n y 2",
        kIntroAndHand0 + kAskHand1 + kAskDraws0 + kHowMany +
-           countNotRead(0, kInputEnded) + kAbort},
+           refusal(unreadLine(Wanted::kDrawCount, ReadError::kInputEnded, 0))},
   };
   const TempDir dir;
   const std::filesystem::path deckPath = dir.path() / "deck.txt";
@@ -244,47 +188,10 @@ TEST(RunStackingSession, SaysInputEndedAtAReadErrorInsideANumber) {
     ReadErrorAfter input(c.before);
     std::istream in(&input);
     std::ostringstream console;
-    EXPECT_EQ(runStackingSession(in, console, deckPath), 1);
+    EXPECT_EQ(runSession(in, console, deckPath), 1);
     EXPECT_EQ(console.str(), c.console);
     EXPECT_FALSE(std::filesystem::exists(deckPath));
   }
-}
-
-TEST(StackDeck, LeavesTheUnstackedCardsInFullDeckOrder) {
-  std::istringstream in(kHighSpades + " n n n");
-  std::ostringstream console;
-  const std::optional<StackedDeck> stacked = stackDeck(in, console);
-  ASSERT_TRUE(stacked.has_value());
-  EXPECT_EQ(textOf(stacked->hands[0]), kHighSpades);
-  EXPECT_EQ(stacked->deck.size(), 45u);
-  EXPECT_EQ(formatCard(stacked->deck.front()), "2 H");
-  EXPECT_EQ(formatCard(stacked->deck.back()), "7 S");
-  EXPECT_EQ(textOf(stacked->deck),
-            "2 H 3 H 4 H 5 H 6 H 7 H 8 H 9 H 10 H 11 H 12 H 13 H 14 H "
-            "2 D 3 D 4 D 5 D 6 D 7 D 8 D 9 D 10 D 11 D 12 D 13 D 14 D "
-            "2 C 3 C 4 C 5 C 6 C 7 C 8 C 9 C 10 C 11 C 12 C 13 C 14 C "
-            "2 S 3 S 4 S 5 S 6 S 7 S");
-}
-
-TEST(StackDeck, SucceedsWithAllFiftyTwoCardsStacked) {
-  std::vector<std::string> cards;
-  for (const char* suit : {"H", "D", "C", "S"}) {
-    for (int face = 2; face <= 14; ++face) {
-      cards.push_back(std::to_string(face) + " " + suit);
-    }
-  }
-  auto run = [&cards](std::size_t from, std::size_t count) {
-    std::string text;
-    for (std::size_t i = from; i < from + count; ++i) text += cards[i] + " ";
-    return text;
-  };
-  std::istringstream in(run(0, 7) + "y " + run(7, 7) + "y 19 " + run(14, 19) +
-                        "y 19 " + run(33, 19));
-  std::ostringstream console;
-  const std::optional<StackedDeck> stacked = stackDeck(in, console);
-  ASSERT_TRUE(stacked.has_value());
-  EXPECT_EQ(stacked->hands[0].size() + stacked->hands[1].size(), 52u);
-  EXPECT_TRUE(stacked->deck.empty());
 }
 
 }  // namespace

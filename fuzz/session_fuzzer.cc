@@ -13,7 +13,6 @@
 #include "cards/cards.h"
 #include "deckfile/deckfile.h"
 #include "dialogue/dialogue.h"
-#include "tests/console_text.h"
 
 namespace {
 
@@ -35,7 +34,7 @@ std::size_t skipPrompts(const std::string& console, std::size_t at,
   last.clear();
   for (bool found = true; found;) {
     found = false;
-    for (const std::string& prompt : kPrompts) {
+    for (const std::string prompt : kPrompts) {
       if (startsWith(console, at, prompt)) {
         at += prompt.size();
         last = prompt;
@@ -55,7 +54,7 @@ bool endsWith(const std::string& text, const std::string& suffix) {
 // count: at hand[1]'s draws question, or where its cards were asked for.
 bool askedForEverything(const std::string& prompts) {
   return endsWith(prompts, kAskDraws1) ||
-         endsWith(prompts, kAskDraws1 + kHowMany + kEnterCards);
+         endsWith(prompts, std::string(kAskDraws1) + kHowMany + kEnterCards);
 }
 
 // Checks that `line` names a card missing from hand[0] or hand[1].
@@ -64,44 +63,44 @@ void checkNotFoundLine(const std::string& line) {
   Card named{};
   text >> named.face >> named.suit;
   require(static_cast<bool>(text), "a refusal line starts with a card");
-  const std::string card = formatCard(named);
-  require(line + "\n" == notFound(card, 0) || line + "\n" == notFound(card, 1),
+  require(line == missingLine({named, 0}) || line == missingLine({named, 1}),
           "a refusal line names one card's text form and hand 0 or 1");
 }
 
-// True when `line` is one of the couldn't-read lines for a card; checks that
-// the prompt before it asked for cards, or for a count for the count lines.
+// True when `line` is one of the couldn't-read lines; checks that the prompt
+// before it asked for cards, or for a count for the count lines.
 bool checkFailedReadLine(const std::string& line,
                          const std::string& lastPrompt) {
-  const std::string shown = line + "\n";
   for (const int hand : {0, 1}) {
-    if (shown == cardNotRead(hand, kInputEnded) ||
-        shown == cardNotRead(hand, kFaceNotANumber)) {
-      require(lastPrompt == (hand == 0 ? kHand0Prompt : kHand1Prompt) ||
-                  lastPrompt == kEnterCards,
-              "a card that cannot be read follows a prompt for cards");
-      return true;
-    }
-    if (shown == countNotRead(hand, kInputEnded) ||
-        shown == countNotRead(hand, kCountNotANumber)) {
-      require(lastPrompt == kHowMany,
-              "a count that cannot be read follows how many?");
-      return true;
+    for (const ReadError error : {ReadError::kInputEnded, ReadError::kNotANumber}) {
+      if (line == unreadLine(Wanted::kCard, error, hand)) {
+        require(lastPrompt == (hand == 0 ? kHand0Prompt : kHand1Prompt) ||
+                    lastPrompt == kEnterCards,
+                "a card that cannot be read follows a prompt for cards");
+        return true;
+      }
+      if (line == unreadLine(Wanted::kDrawCount, error, hand)) {
+        require(lastPrompt == kHowMany,
+                "a count that cannot be read follows how many?");
+        return true;
+      }
     }
   }
   return false;
 }
 
-// Checks that `rest` is exactly two lines: a couldn't-read or a not-found
-// line, then Aborting program. Returns whether it was a couldn't-read line.
+// Checks that `rest`, what follows the last prompt, is exactly two lines: a
+// couldn't-read or a not-found line, then Aborting program. Returns whether it
+// was a couldn't-read line.
 bool checkRefusal(const std::string& rest, const std::string& lastPrompt) {
-  const std::string abort = "\n" + kAbort;
+  const std::string abort = "\n" + std::string(kAbortLine) + "\n";
   require(
       rest.size() > abort.size() && rest.compare(rest.size() - abort.size(),
                                                  std::string::npos, abort) == 0,
       "a refusal ends with Aborting program");
   const std::string line = rest.substr(0, rest.size() - abort.size());
-  require(line.find('\n') == std::string::npos, "a refusal has two lines");
+  require(line.find('\n') == std::string::npos,
+          "a refusal is two lines after the prompts");
   if (checkFailedReadLine(line, lastPrompt)) return true;
   checkNotFoundLine(line);
   return false;
@@ -138,7 +137,7 @@ std::string hand0Entries(const std::string& layout,
   return hand0;
 }
 
-void checkLayout(const StackedDeck& stacked) {
+void checkLayout(const HandsAndDeck& stacked) {
   std::ostringstream layout;
   require(
       writeDealingOrder(layout, stacked.hands, stacked.deck) == kFullDeckSize,
@@ -165,12 +164,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
 
   std::istringstream in(input);
   std::ostringstream console;
-  const std::optional<StackedDeck> stacked = stackDeck(in, console);
+  const std::optional<HandsAndDeck> stacked = readHands(in, console);
   const std::string shown = console.str();
-  require(startsWith(shown, 0, kIntro), "the dialogue opens with its line");
+  const std::string intro = std::string(kIntroLine) + "\n";
+  require(startsWith(shown, 0, intro), "the dialogue opens with its line");
   std::string lastPrompt;
-  const std::size_t afterPrompts =
-      skipPrompts(shown, kIntro.size(), lastPrompt);
+  const std::size_t afterPrompts = skipPrompts(shown, intro.size(), lastPrompt);
   const bool askedForAll = askedForEverything(shown.substr(0, afterPrompts));
   if (stacked) {
     require(askedForAll, "a stacked run has read every card and count");
@@ -186,19 +185,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   // last byte of the input.
   std::istringstream endedIn(input + "\n");
   std::ostringstream endedConsole;
-  require(stackDeck(endedIn, endedConsole).has_value() == stacked.has_value() &&
+  require(readHands(endedIn, endedConsole).has_value() == stacked.has_value() &&
               endedConsole.str() == shown,
           "a line end after the input changes nothing");
 
   // The whole run, its deck file going nowhere.
   std::istringstream sessionIn(input);
   std::ostringstream sessionConsole;
-  const int status = runStackingSession(sessionIn, sessionConsole, "/dev/null");
+  const int status = runSession(sessionIn, sessionConsole, "/dev/null");
   const std::string session = sessionConsole.str();
   require(status == (stacked ? 0 : 1), "the status is 0 or 1 as stacked");
   require(startsWith(session, 0, shown),
           "the same input gives the same dialogue");
-  require(session == shown + (stacked ? kWrittenReport : ""),
+  const std::string report =
+      std::to_string(kFullDeckSize) + kWrittenAfterCount + "\n\n";
+  require(session == shown + (stacked ? report : ""),
           "a run reports 52 cards written, or only its refusal");
   return 0;
 }

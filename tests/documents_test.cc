@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/console_text.h"
+#include "dialogue/dialogue.h"
 #include "tests/terminal.h"
 #include "tests/test_files.h"
 
@@ -74,7 +74,7 @@ std::vector<Transcript> transcriptsIn(const std::string& text) {
 // its last prompt; nothing is typed on a line without a prompt.
 std::pair<std::string, std::string> shownAndTyped(const std::string& line) {
   std::size_t typedFrom = std::string::npos;
-  for (const std::string& prompt : kPrompts) {
+  for (const std::string prompt : kPrompts) {
     const std::size_t at = line.rfind(prompt);
     if (at != std::string::npos &&
         (typedFrom == std::string::npos || at + prompt.size() > typedFrom)) {

@@ -20,7 +20,6 @@
 #include "deckfile/deckfile.h"
 #include "dialogue/dialogue.h"
 #include "tests/card_text.h"
-#include "tests/console_text.h"
 #include "tests/test_files.h"
 
 namespace fs = std::filesystem;
@@ -223,7 +222,7 @@ TEST(GameAuthorsGuide, FindsEachHandsCardsInEveryFixtureDeck) {
     SCOPED_TRACE(deckPath.filename().string());
     std::istringstream in(readFile(input));
     std::ostringstream console;
-    const std::optional<StackedDeck> stacked = stackDeck(in, console);
+    const std::optional<HandsAndDeck> stacked = readHands(in, console);
     ASSERT_TRUE(stacked.has_value());
     const bool hand1Dealt =
         console.str().find(kHand1Prompt) != std::string::npos;

@@ -133,4 +133,14 @@ class Terminal {
   std::size_t matched_ = 0;
 };
 
+// `text` as a terminal shows it: every line end as CR LF.
+inline std::string onTerminal(const std::string& text) {
+  std::string shown;
+  for (const char c : text) {
+    if (c == '\n') shown += '\r';
+    shown += c;
+  }
+  return shown;
+}
+
 #endif  // STACKDECK_TESTS_TERMINAL_H_

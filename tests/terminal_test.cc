@@ -11,10 +11,21 @@
 #include <vector>
 
 #include "deckfile/deckfile.h"
-#include "tests/console_text.h"
+#include "dialogue/dialogue.h"
 #include "tests/test_files.h"
 
 namespace {
+
+// What the terminal shows of a run's opening, of its refusal for a card of
+// `hand` cut short by Ctrl-D, and of its report.
+const std::string kOpening = onTerminal(std::string(kIntroLine) + "\n") +
+                             kHand0Prompt;
+std::string inputEndedIn(int hand) {
+  return onTerminal(unreadLine(Wanted::kCard, ReadError::kInputEnded, hand) +
+                    "\n" + kAbortLine + "\n");
+}
+const std::string kReport =
+    onTerminal("52" + std::string(kWrittenAfterCount) + "\n\n");
 
 // A prompt to wait for and the keys to type once it is shown.
 struct Step {
@@ -27,7 +38,7 @@ TEST(Terminal, ShowsEachPromptBeforeWaitingForItsAnswer) {
   Terminal terminal(dir.path(), {STACKDECK_EXECUTABLE});
   ASSERT_TRUE(terminal.started());
   const std::vector<Step> steps = {
-      {onTerminal(kIntro + kHand0Prompt), "14 S 13 S 12 S 11 S 10 S 9 S 8 S\n"},
+      {kOpening, "14 S 13 S 12 S 11 S 10 S 9 S 8 S\n"},
       {kAskHand1, "y\n"},
       {kHand1Prompt, "14 H 13 H 12 H\n"},
       {"", "11 H 10 H 9 H 8 H\n"},
@@ -44,7 +55,7 @@ TEST(Terminal, ShowsEachPromptBeforeWaitingForItsAnswer) {
         << terminal.screen();
     terminal.type(step.keys);
   }
-  EXPECT_TRUE(terminal.waitFor(onTerminal(kWrittenReport)))
+  EXPECT_TRUE(terminal.waitFor(kReport))
       << terminal.screen();
   EXPECT_EQ(terminal.exitStatus(), 0);
   EXPECT_EQ(readFile(dir.path() / kDeckFileName),
@@ -81,28 +92,28 @@ TEST(Terminal, CtrlDAndCtrlCEndTheRunPromptly) {
   const std::vector<EndOfInputCase> cases = {
       {"inside hand[0]",
        {{kHand0Prompt, "14 S 13 S\n\x04"}},
-       onTerminal(cardNotRead(0, kInputEnded) + kAbort),
+       inputEndedIn(0),
        1},
       {"inside hand[1]",
        {{kHand0Prompt, "14 S 13 S 12 S 11 S 10 S 9 S 8 S\n"},
         {kAskHand1, "y\n"},
         {kHand1Prompt, "14 H 13 H\n\x04"}},
-       onTerminal(cardNotRead(1, kInputEnded) + kAbort),
+       inputEndedIn(1),
        1},
       {"at a question",
        {{kHand0Prompt, "14 S 13 S 12 S 11 S 10 S 9 S 8 S\n"},
         {kAskHand1, "\x04"}},
-       kAskDraws0 + kAskDraws1 + onTerminal(kWrittenReport),
+       std::string(kAskDraws0) + kAskDraws1 + kReport,
        0},
       {"second Ctrl-D after text on the line",
        {{kHand0Prompt, "14 S 13 S\x04\x04"}},
-       onTerminal(cardNotRead(0, kInputEnded) + kAbort),
+       inputEndedIn(0),
        1},
       {"one Ctrl-D after text on the line reads on",
        {{kHand0Prompt, "14 S 13 S\x04"},
         {"", "12 S 11 S 10 S 9 S 8 S\n"},
         {kAskHand1, "\x04"}},
-       kAskDraws0 + kAskDraws1 + onTerminal(kWrittenReport),
+       std::string(kAskDraws0) + kAskDraws1 + kReport,
        0},
       {"Ctrl-C", {{kHand0Prompt, "\x03"}}, "", 128 + SIGINT},
   };

@@ -8,5 +8,5 @@ int main() {
   // neither C stdio synchronisation nor the tie between them.
   std::ios_base::sync_with_stdio(false);
   std::cin.tie(nullptr);
-  return runStackingSession(std::cin, std::cout, kDeckFileName);
+  return runSession(std::cin, std::cout, kDeckFileName);
 }
