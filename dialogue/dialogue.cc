@@ -78,8 +78,8 @@ std::string unreadLine(Wanted wanted, ReadError error, int hand) {
     return "couldn't read a card for " + ofHand + ": " +
            (ended ? "input ended." : "its face is not a number.");
   }
-  return "couldn't read how many cards " + ofHand + " draws: " +
-         (ended ? "input ended." : "not a number.");
+  return "couldn't read how many cards " + ofHand +
+         " draws: " + (ended ? "input ended." : "not a number.");
 }
 
 std::string missingLine(const MissingCard& missing) {

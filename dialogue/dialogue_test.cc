@@ -16,7 +16,8 @@
 
 namespace {
 
-const std::string kIntroAndHand0 = std::string(kIntroLine) + "\n" + kHand0Prompt;
+const std::string kIntroAndHand0 =
+    std::string(kIntroLine) + "\n" + kHand0Prompt;
 const std::string kAllNo = kIntroAndHand0 + kAskHand1 + kAskDraws0 + kAskDraws1;
 
 // The last lines of a run refused for `reason`.

@@ -72,7 +72,8 @@ void checkNotFoundLine(const std::string& line) {
 bool checkFailedReadLine(const std::string& line,
                          const std::string& lastPrompt) {
   for (const int hand : {0, 1}) {
-    for (const ReadError error : {ReadError::kInputEnded, ReadError::kNotANumber}) {
+    for (const ReadError error :
+         {ReadError::kInputEnded, ReadError::kNotANumber}) {
       if (line == unreadLine(Wanted::kCard, error, hand)) {
         require(lastPrompt == (hand == 0 ? kHand0Prompt : kHand1Prompt) ||
                     lastPrompt == kEnterCards,

@@ -98,8 +98,7 @@ std::string patternOf(const std::string& tag) {
 
 // The tags of the .TP paragraphs of the manual page's DIAGNOSTICS.
 std::vector<std::string> diagnosticsTags() {
-  std::istringstream page(
-      testFile(STACKDECK_SOURCE_DIR "/man", "stackdeck.1"));
+  std::istringstream page(testFile(STACKDECK_SOURCE_DIR "/man", "stackdeck.1"));
   std::vector<std::string> tags;
   bool inDiagnostics = false;
   bool tagNext = false;
@@ -126,8 +125,8 @@ TEST(ManualPage, HasADiagnosticsEntryForEveryMessageAndNoOther) {
     EXPECT_TRUE(found) << "DIAGNOSTICS has no entry for: " << message;
   }
   for (std::size_t i = 0; i < tags.size(); ++i) {
-    EXPECT_TRUE(tagUsed[i]) << "DIAGNOSTICS has an entry for no message: "
-                            << tags[i];
+    EXPECT_TRUE(tagUsed[i])
+        << "DIAGNOSTICS has an entry for no message: " << tags[i];
   }
 }
 

@@ -18,8 +18,8 @@ namespace {
 
 // What the terminal shows of a run's opening, of its refusal for a card of
 // `hand` cut short by Ctrl-D, and of its report.
-const std::string kOpening = onTerminal(std::string(kIntroLine) + "\n") +
-                             kHand0Prompt;
+const std::string kOpening =
+    onTerminal(std::string(kIntroLine) + "\n") + kHand0Prompt;
 std::string inputEndedIn(int hand) {
   return onTerminal(unreadLine(Wanted::kCard, ReadError::kInputEnded, hand) +
                     "\n" + kAbortLine + "\n");
@@ -55,8 +55,7 @@ TEST(Terminal, ShowsEachPromptBeforeWaitingForItsAnswer) {
         << terminal.screen();
     terminal.type(step.keys);
   }
-  EXPECT_TRUE(terminal.waitFor(kReport))
-      << terminal.screen();
+  EXPECT_TRUE(terminal.waitFor(kReport)) << terminal.screen();
   EXPECT_EQ(terminal.exitStatus(), 0);
   EXPECT_EQ(readFile(dir.path() / kDeckFileName),
             fixture("both_hands_with_draws.deck"));
