@@ -170,15 +170,16 @@ class Documents : public testing::Test {
   fs::path bin_ = root_.path() / "bin";
 };
 
+// The README shows one session; the manual page's examples show the rest.
 TEST_F(Documents, ReadmeExamplesShowWhatTheyDo) {
   const std::vector<Transcript> examples = examplesOf("README.md");
-  ASSERT_GE(examples.size(), 3u);
+  ASSERT_GE(examples.size(), 1u);
   runExamples(examples);
 }
 
 TEST_F(Documents, ManualPageExamplesShowWhatTheyDo) {
   const std::vector<Transcript> examples = examplesOf("man/stackdeck.1");
-  ASSERT_GE(examples.size(), 3u);
+  ASSERT_GE(examples.size(), 8u);
   runExamples(examples);
 }
 

@@ -1,9 +1,9 @@
-// Reads deck files as the README's guide for game authors tells a game to,
-// and fails where the guide and the file disagree: on the deck of every
-// session fixture and on thousands of stackings made from a fixed seed,
-// hand[0] with 7 to 52 cards and hand[1] with or without its seven among
-// them. The guide's sentences are quoted here, and the README must hold
-// them word for word.
+// Reads deck files as the manual page's FILES section tells a game to, and
+// fails where the page and the file disagree: on the deck of every session
+// fixture and on thousands of stackings made from a fixed seed, hand[0] with
+// 7 to 52 cards and hand[1] with or without its seven among them. The page's
+// sentences on the layout are quoted here, and it must hold them word for
+// word; the README, which points to the page, must not restate them.
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The guide's rule, as the README words it.
+// Where each hand's cards stand, as the manual page words it.
 const char* const kRule[] = {
     "Every entry followed by two spaces is hand[0]'s, and every card of "
     "hand[0] is such an entry, in the order typed: its seven cards, then its "
@@ -55,10 +55,17 @@ const char* const kRule[] = {
     "26 cards and hand[1] no more than hand[0].",
 };
 
-// The manual page's statement of the same separators.
-const char kManualSeparators[] =
+// The manual page's statement of the bytes around each entry.
+const char* const kBytes[] = {
+    "An entry is the face in decimal, one space and the suit letter.",
     "A hand[0] entry is followed by two spaces, so the next entry continues "
-    "its line; every other entry is followed by a line end.";
+    "its line; every other entry is followed by a line end.",
+    "Two more line ends are written: one after the 14th entry, and one after "
+    "hand[0]'s last entry, which therefore ends its line with its two "
+    "spaces.",
+    "Without draws it has 47 lines, whether hand[1] was stacked or not; with "
+    "all 52 cards in hand[0], 2.",
+};
 
 // `text` with every run of blanks and line ends as one space.
 std::string normalized(const std::string& text) {
@@ -73,17 +80,47 @@ std::string normalized(const std::string& text) {
   return flat;
 }
 
-TEST(GameAuthorsGuide, IsWordedAsTheDocumentsSayIt) {
+// The text of a manual page's plain lines, as it reads: request lines
+// (those beginning with a dot) dropped, and the escapes \- and \& resolved.
+std::string manualText(const std::string& page) {
+  std::istringstream in(page);
+  std::string text;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line[0] == '.') continue;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+      if (line[at] == '\\' && at + 1 < line.size() &&
+          (line[at + 1] == '-' || line[at + 1] == '&')) {
+        if (line[++at] == '-') text += '-';
+      } else {
+        text += line[at];
+      }
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+TEST(DeckFileLayout, IsWordedAsTheManualPageSaysIt) {
+  const fs::path source(STACKDECK_SOURCE_DIR);
+  const std::string manual =
+      normalized(manualText(readFile(source / "man" / "stackdeck.1")));
+  std::vector<const char*> sentences(std::begin(kRule), std::end(kRule));
+  sentences.insert(sentences.end(), std::begin(kBytes), std::end(kBytes));
+  for (const char* sentence : sentences) {
+    EXPECT_NE(manual.find(normalized(sentence)), std::string::npos)
+        << "the manual page does not say: " << sentence;
+  }
+}
+
+// The layout is described once, in the manual page.
+TEST(DeckFileLayout, IsNotRestatedByTheReadme) {
   const fs::path source(STACKDECK_SOURCE_DIR);
   const std::string readme = normalized(readFile(source / "README.md"));
   for (const char* sentence : kRule) {
-    EXPECT_NE(readme.find(normalized(sentence)), std::string::npos)
-        << "README.md does not say: " << sentence;
+    EXPECT_EQ(readme.find(normalized(sentence)), std::string::npos)
+        << "README.md restates the manual page: " << sentence;
   }
-  const std::string manual =
-      normalized(readFile(source / "man" / "stackdeck.1"));
-  EXPECT_NE(manual.find(normalized(kManualSeparators)), std::string::npos)
-      << "the manual page does not say: " << kManualSeparators;
 }
 
 // An entry as a game reads it: the card, and whether two spaces follow it.
@@ -144,8 +181,8 @@ CardList unclaimedCards(const Hands& hands) {
   return deck;
 }
 
-// Checks every sentence of the guide on one stacking.
-void expectTheGuideHolds(const Stacking& stacking) {
+// Checks every sentence of the manual page's layout on one stacking.
+void expectTheLayoutHolds(const Stacking& stacking) {
   const ReadDeck deck = readDeck(stacking.layout);
   const std::vector<Entry>& entries = deck.entries;
   ASSERT_EQ(entries.size(), 52u);
@@ -173,12 +210,34 @@ void expectTheGuideHolds(const Stacking& stacking) {
     EXPECT_EQ(entries[entry - 1].hand0, expected) << "entry " << entry;
   }
 
+  // The whole file, byte for byte: the entries as the rule places them, each
+  // with the bytes the manual page says follow it.
+  std::string bytes;
+  auto nextOfHand0 = hand0.begin();
+  auto nextOfOthers = hand1ThenRest.begin();
+  for (std::size_t entry = 1; entry <= 52; ++entry) {
+    const bool ofHand0 = entry <= 2 * m ? entry % 2 == 1 : n > m;
+    bytes += formatCard(ofHand0 ? *nextOfHand0++ : *nextOfOthers++);
+    bytes += ofHand0 ? "  " : "\n";
+    if (entry == 14) bytes += '\n';
+    if (ofHand0 && nextOfHand0 == hand0.end()) bytes += '\n';
+  }
+  EXPECT_EQ(stacking.layout, bytes);
+  const auto lines =
+      std::count(stacking.layout.begin(), stacking.layout.end(), '\n');
+  if (n == 7 && hand1.size() == (stacking.hand1Dealt ? 7u : 0u)) {
+    EXPECT_EQ(lines, 47);
+  }
+  if (n == 52) {
+    EXPECT_EQ(lines, 2);
+  }
+
   // The opening deal and the empty line.
   if (n <= 45) {
-    auto nextOfHand0 = marked.begin();
-    auto nextOfOthers = others.begin();
+    auto nextMarked = marked.begin();
+    auto nextOther = others.begin();
     for (std::size_t entry = 1; entry <= 14; ++entry) {
-      const Card& dealt = entry % 2 == 1 ? *nextOfHand0++ : *nextOfOthers++;
+      const Card& dealt = entry % 2 == 1 ? *nextMarked++ : *nextOther++;
       EXPECT_EQ(formatCard(entries[entry - 1].card), formatCard(dealt))
           << "entry " << entry;
     }
@@ -213,7 +272,7 @@ void expectTheGuideHolds(const Stacking& stacking) {
   EXPECT_EQ(allInTheirHands, n <= 26 && hand1.size() <= n);
 }
 
-TEST(GameAuthorsGuide, FindsEachHandsCardsInEveryFixtureDeck) {
+TEST(DeckFileLayout, FindsEachHandsCardsInEveryFixtureDeck) {
   int decks = 0;
   for (const auto& file : fs::directory_iterator(STACKDECK_FIXTURES)) {
     const fs::path& input = file.path();
@@ -226,7 +285,7 @@ TEST(GameAuthorsGuide, FindsEachHandsCardsInEveryFixtureDeck) {
     ASSERT_TRUE(stacked.has_value());
     const bool hand1Dealt =
         console.str().find(kHand1Prompt) != std::string::npos;
-    expectTheGuideHolds({stacked->hands, hand1Dealt, readFile(deckPath)});
+    expectTheLayoutHolds({stacked->hands, hand1Dealt, readFile(deckPath)});
     ++decks;
   }
   EXPECT_GE(decks, 8);
@@ -234,7 +293,7 @@ TEST(GameAuthorsGuide, FindsEachHandsCardsInEveryFixtureDeck) {
 
 // Stackings of every size of hand[0], from a fixed seed: a shuffled deck
 // shared out between the hands, hand[1] with or without its seven cards.
-TEST(GameAuthorsGuide, FindsEachHandsCardsInThousandsOfStackings) {
+TEST(DeckFileLayout, FindsEachHandsCardsInThousandsOfStackings) {
   std::mt19937 random(20261224);
   CardList full;
   buildFullDeck(full);
@@ -259,7 +318,7 @@ TEST(GameAuthorsGuide, FindsEachHandsCardsInThousandsOfStackings) {
       stacking.layout = layout.str();
       SCOPED_TRACE("hand[0] " + textOf(stacking.hands[0]) + "; hand[1] " +
                    textOf(stacking.hands[1]));
-      expectTheGuideHolds(stacking);
+      expectTheLayoutHolds(stacking);
       if (testing::Test::HasFailure()) return;
     }
   }
