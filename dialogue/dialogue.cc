@@ -73,13 +73,14 @@ std::optional<HandsAndDeck> readHands(std::istream& in, std::ostream& console) {
 
 std::string unreadLine(Wanted wanted, ReadError error, int hand) {
   const std::string ofHand = "hand[" + std::to_string(hand) + "]";
-  const bool ended = error == ReadError::kInputEnded;
-  if (wanted == Wanted::kCard) {
-    return "couldn't read a card for " + ofHand + ": " +
-           (ended ? "input ended." : "its face is not a number.");
+  std::string line =
+      wanted == Wanted::kCard
+          ? "couldn't read a card for " + ofHand + ": "
+          : "couldn't read how many cards " + ofHand + " draws: ";
+  for (const UnreadReason& reason : kUnreadReasons) {
+    if (reason.wanted == wanted && reason.error == error) line += reason.words;
   }
-  return "couldn't read how many cards " + ofHand +
-         " draws: " + (ended ? "input ended." : "not a number.");
+  return line;
 }
 
 std::string missingLine(const MissingCard& missing) {

@@ -37,6 +37,19 @@ inline constexpr char kAbortLine[] = "Aborting program";
 enum class Wanted { kCard, kDrawCount };
 enum class ReadError { kInputEnded, kNotANumber };
 
+// The words that end the line refusing a run for each read that can fail.
+struct UnreadReason {
+  Wanted wanted;
+  ReadError error;
+  const char* words;
+};
+inline constexpr UnreadReason kUnreadReasons[] = {
+    {Wanted::kCard, ReadError::kInputEnded, "input ended."},
+    {Wanted::kCard, ReadError::kNotANumber, "its face is not a number."},
+    {Wanted::kDrawCount, ReadError::kInputEnded, "input ended."},
+    {Wanted::kDrawCount, ReadError::kNotANumber, "not a number."},
+};
+
 // Runs the whole dialogue on `in` and `console`, then writes the deck file at
 // `deckPath`, which reports on `console`. Returns the exit status: 1 when the
 // run was refused (the deck file is not touched), otherwise 0, also when the
@@ -56,7 +69,8 @@ struct HandsAndDeck {
 std::optional<HandsAndDeck> readHands(std::istream& in, std::ostream& console);
 
 // The reason, without its line end, for refusing a run whose card or draw
-// count (`wanted`) for `hand` could not be read because of `error`.
+// count (`wanted`) for `hand` could not be read because of `error`: what was
+// wanted, then the words of kUnreadReasons.
 std::string unreadLine(Wanted wanted, ReadError error, int hand);
 
 // The reason, without its line end, for refusing a run whose stacked card has

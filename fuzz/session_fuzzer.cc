@@ -72,19 +72,17 @@ void checkNotFoundLine(const std::string& line) {
 bool checkFailedReadLine(const std::string& line,
                          const std::string& lastPrompt) {
   for (const int hand : {0, 1}) {
-    for (const ReadError error :
-         {ReadError::kInputEnded, ReadError::kNotANumber}) {
-      if (line == unreadLine(Wanted::kCard, error, hand)) {
+    for (const UnreadReason& reason : kUnreadReasons) {
+      if (line != unreadLine(reason.wanted, reason.error, hand)) continue;
+      if (reason.wanted == Wanted::kCard) {
         require(lastPrompt == (hand == 0 ? kHand0Prompt : kHand1Prompt) ||
                     lastPrompt == kEnterCards,
                 "a card that cannot be read follows a prompt for cards");
-        return true;
-      }
-      if (line == unreadLine(Wanted::kDrawCount, error, hand)) {
+      } else {
         require(lastPrompt == kHowMany,
                 "a count that cannot be read follows how many?");
-        return true;
       }
+      return true;
     }
   }
   return false;

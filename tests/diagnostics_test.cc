@@ -20,12 +20,9 @@ namespace {
 // Every line the program prints that is not a prompt.
 std::vector<std::string> messages() {
   std::vector<std::string> lines;
-  for (const Wanted wanted : {Wanted::kCard, Wanted::kDrawCount}) {
-    for (const ReadError error :
-         {ReadError::kInputEnded, ReadError::kNotANumber}) {
-      for (const int hand : {0, 1}) {
-        lines.push_back(unreadLine(wanted, error, hand));
-      }
+  for (const UnreadReason& reason : kUnreadReasons) {
+    for (const int hand : {0, 1}) {
+      lines.push_back(unreadLine(reason.wanted, reason.error, hand));
     }
   }
   lines.push_back(missingLine({{'S', 14}, 0}));
