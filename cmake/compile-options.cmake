@@ -17,6 +17,12 @@ if(stackdeck_in_ci)
   set(CMAKE_COMPILE_WARNING_AS_ERROR ON)
 endif()
 
+# Debian 12's valgrind cannot read the DWARF 5 debug information clang 14
+# writes by default; version 4 it reads.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options(-fdebug-default-version=4)
+endif()
+
 # Where the sources and the build lie stays out of the objects' debug
 # information, so that two builds of one commit give the same bytes wherever
 # they are made.
