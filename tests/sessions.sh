@@ -12,12 +12,13 @@
 #   cut short, a failing standard output, and standard input that cannot be
 #   read.
 # The deck file's name is the program's, read from deckfile/deckfile.h.
-# Usage: tests/sessions.sh [--crlf] [--quiet] [--launcher COMMAND] [--update] LABEL EXE FIXTURES [MORE...]
+# Usage: tests/sessions.sh [--crlf] [--quiet] [--launcher COMMAND] [--only NAME] [--update] LABEL EXE FIXTURES [MORE...]
 #        tests/sessions.sh --deck-file-name
 #   --crlf      every line end of the console and the deck file is CR LF
 #   --quiet     prints only the sessions that fail, and the count
 #   --launcher  starts the executable as COMMAND EXE, COMMAND split at blanks
 #               (as wine, valgrind or qemu run it)
+#   --only      runs only the session of the fixture NAME.input
 #   --update    checks nothing: rewrites each NAME.console and NAME.deck of
 #               FIXTURES and MORE, and the consoles of FIXTURES/prepared,
 #               with what EXE gives, each run as the check runs it, and
@@ -46,12 +47,14 @@ deck_file_name() {
 line_ends=lf
 quiet=
 update=
+only=
 launcher=()
 while [[ $1 == --* ]]; do
   case $1 in
     --crlf) line_ends=crlf ;;
     --quiet) quiet=yes ;;
     --launcher) read -ra launcher <<<"$2" && shift ;;
+    --only) only=$2 && shift ;;
     --update) update=yes ;;
     --deck-file-name) deck_file_name && exit 0 ;;
     *) echo "unknown option $1" >&2 && exit 2 ;;
@@ -262,33 +265,44 @@ for dir in "${more[@]}"; do
 done
 for input in "${inputs[@]}"; do
   name=$(basename "$input" .input)
+  [[ -z $only || $name == "$only" ]] || continue
   deck=${input%.input}.deck status=0
   [[ -f $deck ]] || deck=none status=1
   start "$name" "$input" "${input%.input}.console" "$status" "$deck"
 done
 
-spades=$fixtures/spades_only
-start "replaces a longer earlier deck file" \
-  "$spades.input" "$spades.console" 0 "$spades.deck" earlier
-for refused in card_not_in_deck input_ends_mid_dialogue; do
-  start "$refused, beside an earlier deck file" \
-    "$fixtures/$refused.input" "$fixtures/$refused.console" 1 none earlier
-done
-start "replaces the file a symbolic link points to" \
-  "$spades.input" "$spades.console" 0 "$spades.deck" link
-start "ignores its arguments" \
-  "$spades.input" "$spades.console" 0 "$spades.deck" "" --help
-start "a directory in the deck file's way" \
-  "$spades.input" "$prepared/deck_file_in_the_way.console" 0 none directory
-start "deck file on a full device" \
-  "$spades.input" "$prepared/deck_file_cannot_be_written.console" 0 none full
-start "deck file cut short at $file_size_limit bytes" \
-  "$spades.input" "$prepared/deck_file_cannot_be_written.console" 0 \
-  "$spades.deck" cut-short
-start "standard output on a full device" \
-  "$spades.input" none 0 "$spades.deck" stdout-full
-start "input is a directory" / "$prepared/input_cannot_be_read.console" 1 none
-start "input is closed" closed "$prepared/input_cannot_be_read.console" 1 none
+# surroundings: starts the sessions of what stands around a run.
+surroundings() {
+  local spades=$fixtures/spades_only refused
+  start "replaces a longer earlier deck file" \
+    "$spades.input" "$spades.console" 0 "$spades.deck" earlier
+  for refused in card_not_in_deck input_ends_mid_dialogue; do
+    start "$refused, beside an earlier deck file" \
+      "$fixtures/$refused.input" "$fixtures/$refused.console" 1 none earlier
+  done
+  start "replaces the file a symbolic link points to" \
+    "$spades.input" "$spades.console" 0 "$spades.deck" link
+  start "ignores its arguments" \
+    "$spades.input" "$spades.console" 0 "$spades.deck" "" --help
+  start "a directory in the deck file's way" \
+    "$spades.input" "$prepared/deck_file_in_the_way.console" 0 none directory
+  start "deck file on a full device" \
+    "$spades.input" "$prepared/deck_file_cannot_be_written.console" 0 none full
+  start "deck file cut short at $file_size_limit bytes" \
+    "$spades.input" "$prepared/deck_file_cannot_be_written.console" 0 \
+    "$spades.deck" cut-short
+  start "standard output on a full device" \
+    "$spades.input" none 0 "$spades.deck" stdout-full
+  start "input is a directory" / "$prepared/input_cannot_be_read.console" 1 none
+  start "input is closed" closed "$prepared/input_cannot_be_read.console" 1 none
+}
+
+if [[ -z $only ]]; then
+  surroundings
+elif ((${#names[@]} == 0)); then
+  echo "no fixture $only.input" >&2
+  exit 2
+fi
 wait
 replace_links
 
