@@ -75,7 +75,7 @@ packaged_path=$work/unpacked/usr/bin:$PATH
 on_path=stackdeck
 # qemu takes a path, the one PATH gives.
 ((${#launcher[@]} == 0)) || on_path=$(PATH=$packaged_path command -v stackdeck)
-PATH=$packaged_path "$here/sessions.sh" --only spades_only "${launcher[@]}" \
+PATH=$packaged_path "$here/sessions.sh" --quiet --only spades_only "${launcher[@]}" \
   "$(basename "$deb"), stackdeck from PATH" "$on_path" "$fixtures"
 # contents DEB: the modes and paths of what DEB holds, and what it depends on.
 contents() {

@@ -25,8 +25,9 @@
 #               removes the NAME.deck of a run now refused. A file that
 #               holds those bytes is left as it is, a link too; a link to
 #               other bytes becomes a file. A run no fixture can hold (one
-#               that writes to standard error, exits with neither 0 nor 1,
-#               or exits with 0 and no deck file) changes nothing and fails.
+#               that writes to standard error or exits with neither 0 nor 1,
+#               a fixture's run that exits with 0 and writes no deck file or
+#               with 1 and writes one) changes nothing and fails.
 #   --deck-file-name  prints the deck file's name and exits
 # EXE without a slash is the program of that name on PATH.
 set -euo pipefail
