@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Follows the README on a fresh minimal Debian, made with debootstrap
 # --variant=minbase from the archive this machine's apt uses, for its
-# release. In one copy: installs exactly the README's prerequisites, runs
-# its build-and-start command on an answer file, which must end by showing
-# that session's console, then its test command, whose session runner checks
-# the program so built, and its pack block. In a second, fresh copy: installs
-# the package built there with the README's install line, runs every session
-# of tests/sessions.sh on the stackdeck found on PATH and opens its manual
-# page with man. Needs root (chroot and mount).
+# release, whose apt is set to answer yes. Every README block runs there as
+# written, with tests/document.sh run. In one copy: the prerequisites block,
+# the build-and-start command on an answer file, which must end by showing
+# that session's console, then the test command, whose session runner checks
+# the program so built, and the pack block. In a second, fresh copy: the
+# README's install line on the package built there, then every session of
+# tests/sessions.sh on the stackdeck found on PATH, and man, which must open
+# its manual page. Needs root (chroot and mount).
 # Usage: .ci/fresh-debian.sh
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -38,19 +39,6 @@ logged() {
   "$@" >"$log" 2>&1 || fail "$log" "$what"
 }
 
-# The README's blocks, as it writes them.
-declare -A readme
-for lead in "Prerequisites" "Build and start the program:" "Build and run every test:" \
-  "Pack a Debian package" "Install it system-wide"; do
-  readme[$lead]=$(tests/document.sh block README.md "$lead")
-done
-
-# answering_yes BLOCK: the README's apt-get BLOCK, its install lines answering
-# yes and taking no recommended package beyond what they name.
-answering_yes() {
-  sed 's/^apt-get install /apt-get install -y --no-install-recommends /' <<<"$1"
-}
-
 # The release this machine runs, from the archive its apt takes it from.
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 archive=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Identifier: Packages' |
@@ -60,6 +48,8 @@ archive=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Identifier: Pa
 echo "debootstrap --variant=minbase $release"
 logged "$work/debootstrap.log" "debootstrap" \
   debootstrap --variant=minbase "$release" "$work/base" "$archive"
+# apt-get goes on where a person answers yes.
+echo 'APT::Get::Assume-Yes "true";' >"$work/base/etc/apt/apt.conf.d/90assume-yes"
 
 # fresh NAME: a copy of the base system with the kernel's file systems
 # mounted, as a terminal and /dev/full need them.
@@ -83,32 +73,39 @@ fresh build
 mkdir "$work/build/src"
 git ls-files -z --cached --others --exclude-standard |
   tar --null -T - -c | tar -x -C "$work/build/src"
-logged "$work/build.apt.log" "the prerequisites line" \
-  inside build "$(answering_yes "${readme[Prerequisites]}")"
+# readme NAME LEAD: runs the README's block after LEAD in NAME.
+readme() {
+  inside "$1" "tests/document.sh run README.md '$2'"
+}
+logged "$work/build.apt.log" "the prerequisites block" readme build "Prerequisites"
 # The command prints the build's output, then the session's console.
 session=tests/fixtures/spades_only
 logged "$work/start.log" "the build-and-start command" \
-  inside build "${readme[Build and start the program:]}" <"$session.input"
+  readme build "Build and start the program:" <"$session.input"
 tail -c "$(stat -c %s "$session.console")" "$work/start.log" | cmp -s - "$session.console" ||
   fail "$work/start.log" "the build-and-start command, which did not end with $session.console"
 echo "ok   the build-and-start command builds the program and starts it"
-logged "$work/test.log" "the test command" inside build "${readme[Build and run every test:]}"
-grep -E 'tests passed|left out|not found' "$work/test.log" || true
+logged "$work/test.log" "the test command" readme build "Build and run every test:"
+grep -E 'tests passed|left out|not found|Disabled' "$work/test.log" || true
 echo "ok   the test command passes"
-logged "$work/pack.log" "the pack block" inside build "${readme[Pack a Debian package]}"
+logged "$work/pack.log" "the pack block" readme build "Build and pack a Debian package"
 package=$(cd "$work/build/src" && ls build/stackdeck_*_amd64.deb)
 echo "ok   the pack block packs $package"
 
 echo "== the README's install line, on a second fresh system"
 fresh install
-mkdir -p "$work/install/src/build" "$work/install/src/tests"
+# The package, the README and its runner, and the session runner with the
+# fixtures and the header that names the deck file.
+mkdir -p "$work/install/src/build" "$work/install/src/tests" "$work/install/src/deckfile"
 cp "$work/build/src/$package" "$work/install/src/build/"
-cp -r tests/sessions.sh tests/fixtures "$work/install/src/tests/"
-logged "$work/install.apt.log" "the install line" \
-  inside install "apt-get update -q && $(answering_yes "${readme[Install it system-wide]}")"
-inside install 'tests/sessions.sh --quiet "stackdeck from PATH" "$(command -v stackdeck)" \
-  tests/fixtures'
+cp README.md "$work/install/src/"
+cp -r tests/document.sh tests/sessions.sh tests/fixtures "$work/install/src/tests/"
+cp deckfile/deckfile.h "$work/install/src/deckfile/"
+logged "$work/install.update.log" "apt-get update" inside install "apt-get update -q"
+logged "$work/install.apt.log" "the install line" readme install "Install it system-wide"
+inside install 'tests/sessions.sh --quiet "stackdeck from PATH" stackdeck tests/fixtures'
 logged "$work/man.txt" "man stackdeck" inside install "MANPAGER=cat MANWIDTH=80 man stackdeck"
-grep -q '^NAME' "$work/man.txt" && grep -q 'testGameNew.txt' "$work/man.txt" ||
+deck_name=$(tests/sessions.sh --deck-file-name)
+grep -q '^NAME' "$work/man.txt" && grep -qF "$deck_name" "$work/man.txt" ||
   fail "$work/man.txt" "man stackdeck, which shows no manual page of stackdeck"
 echo "ok   man stackdeck opens the manual page"

@@ -17,6 +17,12 @@ if(stackdeck_in_ci)
   set(CMAKE_COMPILE_WARNING_AS_ERROR ON)
 endif()
 
+# Debian 12's valgrind cannot read the DWARF 5 debug information clang 14
+# writes by default; version 4 it reads.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options(-fdebug-default-version=4)
+endif()
+
 # Where the sources and the build lie stays out of the objects' debug
 # information, so that two builds of one commit give the same bytes wherever
 # they are made.
@@ -27,7 +33,13 @@ if(STACKDECK_CXX_TAKES_PREFIX_MAP)
                       -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
 endif()
 
+# Whether the build is hardened as Debian's g++ builds its packages: with
+# every option below, by GCC, whose libstdc++ calls the C library's
+# fortified functions (tests/CMakeLists.txt checks only such a package with
+# lintian).
+set(stackdeck_hardened_as_debian OFF)
 if(STACKDECK_HARDEN)
+  set(stackdeck_hardened_as_debian ${CMAKE_COMPILER_IS_GNUCXX})
   # What dpkg-buildflags gives a release build, with bindnow and PIE; each
   # option only where the compiler or linker takes it (macOS's linker, for
   # one, knows no -z).
@@ -44,6 +56,8 @@ if(STACKDECK_HARDEN)
     check_cxx_compiler_flag(${flag} ${takes})
     if(${takes})
       list(APPEND accepted_flags ${flag})
+    else()
+      set(stackdeck_hardened_as_debian OFF)
     endif()
   endforeach()
   unset(CMAKE_REQUIRED_FLAGS)
@@ -55,6 +69,8 @@ if(STACKDECK_HARDEN)
     check_linker_flag(CXX ${flag} ${takes})
     if(${takes})
       add_link_options(${flag})
+    else()
+      set(stackdeck_hardened_as_debian OFF)
     endif()
   endforeach()
 endif()

@@ -1,20 +1,34 @@
-# Cross-compiles with one of Debian's cross compilers, g++-TRIPLET, for the
-# toolchain file cmake/TRIPLET.cmake that includes this one; the processor's
-# row in processors.txt gives Debian's architecture, for which the .deb is
-# then built. Sets debian_triplet (as aarch64-linux-gnu) and
-# debian_architecture (as arm64).
+# Cross-compiles with one of Debian's cross compilers for a processor of
+# processors.txt, named by its Debian architecture:
+#   cmake -S . -B build-ARCHITECTURE --toolchain cmake/debian-cross.cmake -DSTACKDECK_ARCHITECTURE=ARCHITECTURE
+# Uses g++-TRIPLET, the triplet being the one of the architecture's row, and
+# sets debian_triplet (as aarch64-linux-gnu) and debian_architecture (as
+# arm64), for which the .deb is then built.
 set(CMAKE_SYSTEM_NAME Linux)
-get_filename_component(debian_triplet ${CMAKE_PARENT_LIST_FILE} NAME_WE)
-string(REGEX REPLACE "-.*" "" CMAKE_SYSTEM_PROCESSOR ${debian_triplet})
+# CMake reads this file again for each check it compiles; the architecture
+# goes with it.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES STACKDECK_ARCHITECTURE)
+
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/processors.txt processors REGEX "^[^#]")
+set(debian_architecture)
+set(known_architectures)
 foreach(processor ${processors})
-  if(processor MATCHES "^([^ ]+) +${debian_triplet} ")
+  string(REGEX MATCH "^([^ ]+) +([^ ]+)" row "${processor}")
+  list(APPEND known_architectures ${CMAKE_MATCH_1})
+  if(CMAKE_MATCH_1 STREQUAL "${STACKDECK_ARCHITECTURE}")
     set(debian_architecture ${CMAKE_MATCH_1})
+    set(debian_triplet ${CMAKE_MATCH_2})
   endif()
 endforeach()
-if(NOT debian_architecture)
-  message(FATAL_ERROR "${debian_triplet} is not in ${CMAKE_CURRENT_LIST_DIR}/processors.txt")
+list(JOIN known_architectures ", " known_architectures)
+if(NOT STACKDECK_ARCHITECTURE)
+  message(FATAL_ERROR "cmake/debian-cross.cmake needs -DSTACKDECK_ARCHITECTURE=ARCHITECTURE, "
+    "one of processors.txt: ${known_architectures}")
+elseif(NOT debian_architecture)
+  message(FATAL_ERROR "-DSTACKDECK_ARCHITECTURE=${STACKDECK_ARCHITECTURE} is not in "
+    "processors.txt, which has ${known_architectures}")
 endif()
+string(REGEX REPLACE "-.*" "" CMAKE_SYSTEM_PROCESSOR ${debian_triplet})
 set(CMAKE_CXX_COMPILER ${debian_triplet}-g++)
 
 # Libraries and headers come from the cross toolchain only; programs run on

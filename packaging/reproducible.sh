@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Debian package, and with the README's own blocks the arm64 one
-# where g++-aarch64-linux-gnu is installed and the Windows zip where
-# MinGW-w64 is, twice from the last commit, in two clones at two different
-# paths, with SOURCE_DATE_EPOCH set to the commit's time, and fails unless
-# both builds give the same bytes.
+# Packs twice from the last commit, in two clones at two different paths,
+# with SOURCE_DATE_EPOCH set to the commit's time, and fails unless both
+# give the same bytes: the Debian package by the README's block, and by
+# HACKING.md's blocks the cross-built package of the processor it shows
+# where that cross compiler is installed and the Windows zip where
+# MinGW-w64 is.
 # Usage: packaging/reproducible.sh
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -12,28 +13,29 @@ export SOURCE_DATE_EPOCH
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The README's blocks that pack the other builds, each where its compiler is.
-blocks=()
-if command -v aarch64-linux-gnu-g++ >/dev/null; then
-  blocks+=("For arm64")
+# The blocks that pack, as DOCUMENT:LEAD, each where its compiler is.
+blocks=("README.md:Build and pack a Debian package")
+cross_lead="Cross-build and pack for a processor"
+shown=$(tests/document.sh block HACKING.md "$cross_lead" |
+  sed -n 's/.*-DSTACKDECK_ARCHITECTURE=\([^ ]*\).*/\1/p')
+triplet=$(awk -v shown="$shown" '$1 == shown { print $2 }' cmake/processors.txt)
+if [[ -n $triplet ]] && command -v "$triplet-g++" >/dev/null; then
+  blocks+=("HACKING.md:$cross_lead")
 else
-  echo "g++-aarch64-linux-gnu is not installed; the arm64 package is not built"
+  echo "g++-$triplet is not installed; the $shown package is not built"
 fi
 if command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
-  blocks+=("Build it for Windows")
+  blocks+=("HACKING.md:Build it for Windows and pack the zip:")
 else
   echo "MinGW-w64 is not installed; the Windows zip is not built"
 fi
 
-# pack DIR: in the clone DIR, packs the Debian package, then runs each of
-# blocks as the clone's README writes it.
+# pack DIR: in the clone DIR, runs each of blocks as the clone's documents
+# write it.
 pack() {
-  local dir=$1 lead block
-  cmake -S "$dir" -B "$dir/build" -DSTACKDECK_TESTS=OFF && cmake --build "$dir/build" -j &&
-    (cd "$dir/build" && cpack -G DEB) || return
-  for lead in "${blocks[@]}"; do
-    block=$("$dir/tests/document.sh" block "$dir/README.md" "$lead") &&
-      (cd "$dir" && bash -euo pipefail -c "$block") || return
+  local block
+  for block in "${blocks[@]}"; do
+    (cd "$1" && tests/document.sh run "${block%%:*}" "${block#*:}") || return
   done
 }
 

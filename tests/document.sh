@@ -6,6 +6,11 @@
 # Usage: tests/document.sh COMMAND DOCUMENT [LEAD], COMMAND one of:
 #   block DOCUMENT LEAD   the first block after the prose line beginning
 #                         with LEAD; fails when there is none
+#   run DOCUMENT LEAD [WORD=TEXT...]
+#                         runs that block with bash -euo pipefail -c in the
+#                         current directory, each WORD of it replaced by
+#                         TEXT where it stands as a word: not next to a
+#                         letter, digit, "_", "-" or "."
 #   transcripts DOCUMENT  every transcript of DOCUMENT, in the form below
 #   code DOCUMENT         every line of code DOCUMENT shows: each line of
 #                         each block, and each inline code span
@@ -32,10 +37,38 @@
 #   continued TEXT             the next line of the command above
 #   output TEXT                a line the command above prints
 set -euo pipefail
+# usage: says how the script is called, and fails.
 usage() {
-  echo "usage: $0 block DOCUMENT LEAD | transcripts DOCUMENT | code DOCUMENT" >&2
+  echo "usage: $0 block DOCUMENT LEAD | run DOCUMENT LEAD [WORD=TEXT...] | transcripts DOCUMENT | code DOCUMENT" >&2
   exit 2
 }
+
+# replaced TEXT WORD TEXT2: TEXT with each WORD that stands as a word, as
+# run says, replaced by TEXT2.
+replaced() {
+  local rest=$1 word=$2 by=$3 done_part='' before
+  local word_character='[A-Za-z0-9_.-]'
+  while [[ $rest == *"$word"* ]]; do
+    before=${rest%%"$word"*}
+    rest=${rest#*"$word"}
+    if [[ $done_part$before =~ $word_character$ || $rest =~ ^$word_character ]]; then
+      done_part+=$before$word
+    else
+      done_part+=$before$by
+    fi
+  done
+  printf '%s\n' "$done_part$rest"
+}
+
+if [[ ${1-} == run && $# -ge 3 ]]; then
+  block=$(bash "${BASH_SOURCE[0]}" block "$2" "$3")
+  shift 3
+  for replacement in "$@"; do
+    [[ $replacement == ?*=* ]] || usage
+    block=$(replaced "$block" "${replacement%%=*}" "${replacement#*=}")
+  done
+  exec bash -euo pipefail -c "$block"
+fi
 mode=${1-} document=${2-} lead=
 case $mode:$# in
   block:3) lead=$3 ;;

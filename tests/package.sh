@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Runs the README's install and package blocks as written on BUILD-DIR, which
-# stands in for their build/, with HOME in a temporary directory, and checks
-# what they make: the installed files and the Debian package hold the
-# program, the compressed manual page and changelog and the copyright file,
-# and each copy of the program passes every session of tests/sessions.sh.
+# Runs the README's install and package blocks on BUILD-DIR, which stands in
+# for their build/, from the source folder with HOME in a temporary
+# directory, and checks what they make: the installed files and the Debian
+# package hold the program, the compressed manual page and changelog and the
+# copyright file; the installed program passes every session of
+# tests/sessions.sh, and the packaged one, which must have the same bytes,
+# one session from PATH.
 #   --launcher CMD      runs the program as CMD PROGRAM (as qemu runs it)
 #   --lintian           the package must pass lintian where it is installed:
 #                       no error or warning, and no informational tag but
@@ -13,7 +15,7 @@
 # Usage: tests/package.sh [OPTION...] BUILD-DIR FIXTURES
 set -euo pipefail
 here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
-launcher=() check_lintian= like=
+launcher=() check_lintian='' like=''
 while [[ $1 == --* ]]; do
   case $1 in
     --launcher) launcher=(--launcher "$2") && shift ;;
@@ -39,29 +41,22 @@ docs() {
   grep -q '^License: Expat$' "$root/share/doc/stackdeck/copyright"
 }
 
-# sessions LABEL PROGRAM: every session, showing only what fails.
-sessions() {
-  "$here/sessions.sh" --quiet "${launcher[@]}" "$1" "$2" "$fixtures"
-}
-
-mkdir "$work/home" "$work/readme"
-ln -s "$build" "$work/readme/build"
-# readme LEAD: runs the README's block after LEAD.
+mkdir "$work/home"
+# readme LEAD: runs the README's block after LEAD on BUILD-DIR.
 readme() {
-  local block
-  block=$("$here/document.sh" block "$here/../README.md" "$1") || return
-  (cd "$work/readme" && HOME=$work/home bash -euo pipefail -c "$block")
+  (cd "$here/.." && HOME=$work/home "$here/document.sh" run README.md "$1" build="$build")
 }
 
 # Installed files.
 readme "Install for yourself" >/dev/null
-test -x "$work/home/.local/bin/stackdeck"
+installed=$work/home/.local/bin/stackdeck
+test -x "$installed"
 docs "$work/home/.local"
-sessions "installed" "$work/home/.local/bin/stackdeck"
+"$here/sessions.sh" --quiet "${launcher[@]}" "installed" "$installed" "$fixtures"
 
 # The Debian package.
 rm -f "$build"/stackdeck_*.deb
-readme "Pack a Debian package" >"$work/cpack.log" 2>&1 || {
+readme "Build and pack a Debian package" >"$work/cpack.log" 2>&1 || {
   cat "$work/cpack.log"
   exit 1
 }
@@ -69,7 +64,19 @@ deb=$(ls "$build"/stackdeck_*.deb)
 dpkg-deb -x "$deb" "$work/unpacked"
 docs "$work/unpacked/usr"
 [[ $(dpkg-deb -f "$deb" Package) == stackdeck ]]
-sessions "$(basename "$deb")" "$work/unpacked/usr/bin/stackdeck"
+# The packaged program has the installed one's bytes, which passed every
+# session, so one session shows that it runs as stackdeck from PATH.
+cmp "$work/unpacked/usr/bin/stackdeck" "$installed" || {
+  echo "FAIL the program in $(basename "$deb") is not the installed one"
+  exit 1
+}
+echo "ok   the program in $(basename "$deb") has the installed one's bytes"
+packaged_path=$work/unpacked/usr/bin:$PATH
+on_path=stackdeck
+# qemu takes a path, the one PATH gives.
+((${#launcher[@]} == 0)) || on_path=$(PATH=$packaged_path command -v stackdeck)
+PATH=$packaged_path "$here/sessions.sh" --quiet --only spades_only "${launcher[@]}" \
+  "$(basename "$deb"), stackdeck from PATH" "$on_path" "$fixtures"
 # contents DEB: the modes and paths of what DEB holds, and what it depends on.
 contents() {
   dpkg-deb -c "$1" | awk '{print $1, $6}'
