@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +17,9 @@
 
 namespace {
 
+// The cards the not-found messages are checked with.
+const Card kNamedCards[] = {{'S', 14}, {'X', -3}};
+
 // Every line the program prints that is not a prompt.
 std::vector<std::string> messages() {
   std::vector<std::string> lines;
@@ -25,8 +28,9 @@ std::vector<std::string> messages() {
       lines.push_back(unreadLine(reason.wanted, reason.error, hand));
     }
   }
-  lines.push_back(missingLine({{'S', 14}, 0}));
-  lines.push_back(missingLine({{'X', -3}, 1}));
+  for (const Card& card : kNamedCards) {
+    for (const int hand : {0, 1}) lines.push_back(missingLine({card, hand}));
+  }
   lines.push_back(kAbortLine);
   lines.push_back(std::to_string(kFullDeckSize) + kWrittenAfterCount);
   lines.push_back(kCannotOpenLine);
@@ -62,35 +66,42 @@ std::string withoutEscapes(std::string text) {
   return text;
 }
 
-// The pattern a tag line such as `.BI "couldn't read ... hand[" N "]: ..."`
-// stands for: bold parts literally, N a hand, card a card's text form.
-std::string patternOf(const std::string& tag) {
+// Every text a tag line such as `.BI "couldn't read ... hand[" N "]: ..."`
+// stands for: its bold parts as they read, N each hand, card each of
+// kNamedCards in its text form.
+std::vector<std::string> textsOf(const std::string& tag) {
   const std::string macro = tag.substr(0, tag.find(' '));
   const std::vector<std::string> parts = macroArguments(tag);
-  std::string pattern;
+  std::vector<std::string> texts = {""};
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const bool italic = macro == ".I" || (macro == ".BI" && i % 2 == 1) ||
                         (macro == ".IB" && i % 2 == 0);
     const std::string part = withoutEscapes(parts[i]);
-    if (macro == ".B" && i > 0) pattern += ' ';
+    std::vector<std::string> values;
     if (!italic) {
-      pattern += std::regex_replace(part, std::regex(R"([.^$|()\[\]{}*+?\\])"),
-                                    R"(\$&)");
+      values = {(macro == ".B" && i > 0 ? " " : "") + part};
     } else {
       // A blank after a placeholder is part of the text.
       const std::size_t end = part.find_last_not_of(' ') + 1;
       const std::string name = part.substr(0, end);
+      const std::string blanks = part.substr(end);
       if (name == "N") {
-        pattern += "[01]";
+        values = {"0" + blanks, "1" + blanks};
       } else if (name == "card") {
-        pattern += "-?[0-9]+ [^ ]";
+        for (const Card& card : kNamedCards) {
+          values.push_back(formatCard(card) + blanks);
+        }
       } else {
         ADD_FAILURE() << "an entry stands for something unknown: " << tag;
       }
-      pattern += part.substr(end);
     }
+    std::vector<std::string> longer;
+    for (const std::string& text : texts) {
+      for (const std::string& value : values) longer.push_back(text + value);
+    }
+    texts = longer;
   }
-  return pattern;
+  return texts;
 }
 
 // The tags of the .TP paragraphs of the manual page's DIAGNOSTICS.
@@ -115,7 +126,8 @@ TEST(ManualPage, HasADiagnosticsEntryForEveryMessageAndNoOther) {
   for (const std::string& message : messages()) {
     bool found = false;
     for (std::size_t i = 0; i < tags.size(); ++i) {
-      if (std::regex_match(message, std::regex(patternOf(tags[i])))) {
+      const std::vector<std::string> texts = textsOf(tags[i]);
+      if (std::find(texts.begin(), texts.end(), message) != texts.end()) {
         found = tagUsed[i] = true;
       }
     }
