@@ -13,6 +13,7 @@
 #include "cards/cards.h"
 #include "deckfile/deckfile.h"
 #include "dialogue/dialogue.h"
+#include "tests/manual_page.h"
 #include "tests/test_files.h"
 
 namespace {
@@ -56,14 +57,6 @@ std::vector<std::string> macroArguments(const std::string& line) {
     }
   }
   return arguments;
-}
-
-std::string withoutEscapes(std::string text) {
-  for (std::size_t at = text.find("\\-"); at != std::string::npos;
-       at = text.find("\\-", at)) {
-    text.replace(at, 2, "-");
-  }
-  return text;
 }
 
 // Every text a tag line such as `.BI "couldn't read ... hand[" N "]: ..."`

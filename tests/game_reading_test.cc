@@ -20,6 +20,7 @@
 #include "deckfile/deckfile.h"
 #include "dialogue/dialogue.h"
 #include "tests/card_text.h"
+#include "tests/manual_page.h"
 #include "tests/test_files.h"
 
 namespace fs = std::filesystem;
@@ -78,27 +79,6 @@ std::string normalized(const std::string& text) {
     }
   }
   return flat;
-}
-
-// The text of a manual page's plain lines, as it reads: request lines
-// (those beginning with a dot) dropped, and the escapes \- and \& resolved.
-std::string manualText(const std::string& page) {
-  std::istringstream in(page);
-  std::string text;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line[0] == '.') continue;
-    for (std::size_t at = 0; at < line.size(); ++at) {
-      if (line[at] == '\\' && at + 1 < line.size() &&
-          (line[at + 1] == '-' || line[at + 1] == '&')) {
-        if (line[++at] == '-') text += '-';
-      } else {
-        text += line[at];
-      }
-    }
-    text += '\n';
-  }
-  return text;
 }
 
 TEST(DeckFileLayout, IsWordedAsTheManualPageSaysIt) {
