@@ -73,22 +73,22 @@ fresh build
 mkdir "$work/build/src"
 git ls-files -z --cached --others --exclude-standard |
   tar --null -T - -c | tar -x -C "$work/build/src"
-# readme NAME LEAD: runs the README's block after LEAD in NAME.
+# readme NAME MARK: runs the README's block MARK in NAME.
 readme() {
   inside "$1" "tests/document.sh run README.md '$2'"
 }
-logged "$work/build.apt.log" "the prerequisites block" readme build "Prerequisites"
+logged "$work/build.apt.log" "the prerequisites block" readme build prerequisites
 # The command prints the build's output, then the session's console.
 session=tests/fixtures/spades_only
 logged "$work/start.log" "the build-and-start command" \
-  readme build "Build and start the program:" <"$session.input"
+  readme build start <"$session.input"
 tail -c "$(stat -c %s "$session.console")" "$work/start.log" | cmp -s - "$session.console" ||
   fail "$work/start.log" "the build-and-start command, which did not end with $session.console"
 echo "ok   the build-and-start command builds the program and starts it"
-logged "$work/test.log" "the test command" readme build "Build and run every test:"
+logged "$work/test.log" "the test command" readme build test
 grep -E 'tests passed|left out|not found|Disabled' "$work/test.log" || true
 echo "ok   the test command passes"
-logged "$work/pack.log" "the pack block" readme build "Build and pack a Debian package"
+logged "$work/pack.log" "the pack block" readme build pack
 package=$(cd "$work/build/src" && ls build/stackdeck_*_amd64.deb)
 echo "ok   the pack block packs $package"
 
@@ -102,7 +102,7 @@ cp README.md "$work/install/src/"
 cp -r tests/document.sh tests/sessions.sh tests/fixtures "$work/install/src/tests/"
 cp deckfile/deckfile.h "$work/install/src/deckfile/"
 logged "$work/install.update.log" "apt-get update" inside install "apt-get update -q"
-logged "$work/install.apt.log" "the install line" readme install "Install it system-wide"
+logged "$work/install.apt.log" "the install line" readme install install-system
 inside install 'tests/sessions.sh --quiet "stackdeck from PATH" stackdeck tests/fixtures'
 logged "$work/man.txt" "man stackdeck" inside install "MANPAGER=cat MANWIDTH=80 man stackdeck"
 deck_name=$(tests/sessions.sh --deck-file-name)

@@ -9,25 +9,15 @@ set(CMAKE_SYSTEM_NAME Linux)
 # goes with it.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES STACKDECK_ARCHITECTURE)
 
-file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/processors.txt processors REGEX "^[^#]")
-set(debian_architecture)
-set(known_architectures)
-foreach(processor ${processors})
-  string(REGEX MATCH "^([^ ]+) +([^ ]+)" row "${processor}")
-  list(APPEND known_architectures ${CMAKE_MATCH_1})
-  if(CMAKE_MATCH_1 STREQUAL "${STACKDECK_ARCHITECTURE}")
-    set(debian_architecture ${CMAKE_MATCH_1})
-    set(debian_triplet ${CMAKE_MATCH_2})
-  endif()
-endforeach()
-list(JOIN known_architectures ", " known_architectures)
-if(NOT STACKDECK_ARCHITECTURE)
-  message(FATAL_ERROR "cmake/debian-cross.cmake needs -DSTACKDECK_ARCHITECTURE=ARCHITECTURE, "
-    "one of processors.txt: ${known_architectures}")
-elseif(NOT debian_architecture)
-  message(FATAL_ERROR "-DSTACKDECK_ARCHITECTURE=${STACKDECK_ARCHITECTURE} is not in "
-    "processors.txt, which has ${known_architectures}")
+execute_process(
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/processors.sh "${STACKDECK_ARCHITECTURE}"
+  OUTPUT_VARIABLE row ERROR_VARIABLE unknown RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake/debian-cross.cmake needs -DSTACKDECK_ARCHITECTURE=ARCHITECTURE: ${unknown}")
 endif()
+separate_arguments(row UNIX_COMMAND "${row}")
+list(GET row 1 debian_triplet)
+set(debian_architecture ${STACKDECK_ARCHITECTURE})
 string(REGEX REPLACE "-.*" "" CMAKE_SYSTEM_PROCESSOR ${debian_triplet})
 set(CMAKE_CXX_COMPILER ${debian_triplet}-g++)
 

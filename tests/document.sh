@@ -3,10 +3,10 @@
 # commands and examples a document shows exactly as it shows them. Needs
 # only bash and a POSIX awk.
 #
-# Usage: tests/document.sh COMMAND DOCUMENT [LEAD], COMMAND one of:
-#   block DOCUMENT LEAD   the first block after the prose line beginning
-#                         with LEAD; fails when there is none
-#   run DOCUMENT LEAD [WORD=TEXT...]
+# Usage: tests/document.sh COMMAND DOCUMENT [MARK], COMMAND one of:
+#   block DOCUMENT MARK   the block right after the line <!-- block: MARK -->;
+#                         fails when there is none
+#   run DOCUMENT MARK [WORD=TEXT...]
 #                         runs that block with bash -euo pipefail -c in the
 #                         current directory, each WORD of it replaced by
 #                         TEXT where it stands as a word: not next to a
@@ -18,14 +18,14 @@
 # A document's kind is its name's: Markdown (.md), plain text (.txt) or a
 # manual page (.1 to .9); a CR ending a line is dropped. Its blocks:
 # - Markdown and plain text: 4-space-indented blocks, which begin after an
-#   empty line and end before the first line that is neither empty nor
-#   indented, shown without their indent; Markdown's ``` fences as well.
-# - Manual page: the no-fill blocks, from .nf to .fi, shown as they read:
-#   fonts dropped, the escapes \e, \-, "\ " and \& resolved.
+#   empty line or a mark and end before the first line that is neither empty
+#   nor indented, shown without their indent; Markdown's ``` fences as well.
+# - Manual page: the no-fill blocks, from .nf to .fi, as written: their
+#   escapes are left to the reader (tests/manual_page.h).
 # Its transcripts:
 # - Markdown: the fences marked console; a manual page: every no-fill block.
 #   "$ " stands before each command, and a command ending with a backslash
-#   goes on on the next line.
+#   (\e in a manual page) goes on on the next line.
 # - Plain text: the indented blocks that begin with a Command Prompt prompt,
 #   as "C:\stackdeck> "; each line after that same prompt is a command.
 # The lines that are not commands are the output of the command before.
@@ -39,7 +39,7 @@
 set -euo pipefail
 # usage: says how the script is called, and fails.
 usage() {
-  echo "usage: $0 block DOCUMENT LEAD | run DOCUMENT LEAD [WORD=TEXT...] | transcripts DOCUMENT | code DOCUMENT" >&2
+  echo "usage: $0 block DOCUMENT MARK | run DOCUMENT MARK [WORD=TEXT...] | transcripts DOCUMENT | code DOCUMENT" >&2
   exit 2
 }
 
@@ -69,9 +69,9 @@ if [[ ${1-} == run && $# -ge 3 ]]; then
   done
   exec bash -euo pipefail -c "$block"
 fi
-mode=${1-} document=${2-} lead=
+mode=${1-} document=${2-} mark=
 case $mode:$# in
-  block:3) lead=$3 ;;
+  block:3) mark=$3 ;;
   transcripts:2 | code:2) ;;
   *) usage ;;
 esac
@@ -82,27 +82,11 @@ case $document in
   *) echo "$document: not a Markdown, text or manual page file" >&2 && exit 2 ;;
 esac
 
-# LEAD reaches awk through the environment, which leaves its backslashes be.
-LEAD=$lead awk -v mode="$mode" -v kind="$kind" '
+awk -v mode="$mode" -v kind="$kind" -v mark="<!-- block: $mark -->" '
   function fail(line, message) {
     printf "%s:%d: %s\n", FILENAME, line, message > "/dev/stderr"
     failed = 1
     exit 1
-  }
-
-  # The text a manual page line shows in a no-fill block.
-  function shown(line,   text, i, c, escape) {
-    text = ""
-    for (i = 1; i <= length(line); i++) {
-      c = substr(line, i, 1)
-      if (c != "\\") { text = text c; continue }
-      escape = substr(line, ++i, 1)
-      if (escape == "f" && i < length(line)) i++   # a one-letter font name
-      else if (escape == "e") text = text "\\"
-      else if (escape == "-" || escape == " ") text = text escape
-      else if (escape != "&") fail(NR, "no reading for \\" escape " in: " line)
-    }
-    return text
   }
 
   function open_block(type, info) {
@@ -151,7 +135,7 @@ LEAD=$lead awk -v mode="$mode" -v kind="$kind" '
         print "output " line
         continue
       }
-      going_on = continues && substr(line, length(line)) == "\\"
+      going_on = continues && line ~ (kind == "manual" ? "\\\\e$" : "\\\\$")
     }
   }
 
@@ -174,12 +158,12 @@ LEAD=$lead awk -v mode="$mode" -v kind="$kind" '
     if (in_span) span = span " "
   }
 
-  BEGIN { lead = ENVIRON["LEAD"]; after_blank = 1 }
+  BEGIN { after_blank = 1 }
   { sub(/\r$/, "") }
 
   block_type == "nofill" {
     if ($0 == ".fi") close_block()
-    else block[++block_size] = shown($0)
+    else block[++block_size] = $0
     next
   }
   block_type == "fence" {
@@ -205,10 +189,11 @@ LEAD=$lead awk -v mode="$mode" -v kind="$kind" '
     block[++block_size] = substr($0, 5)
     next
   }
+  mode == "block" && found { fail(NR, "no block right after " mark) }
   {
-    after_blank = $0 ~ /^ *$/
+    after_blank = $0 ~ /^ *$/ || $0 == mark
     if (after_blank) in_span = 0
-    if (mode == "block" && !found && index($0, lead) == 1) found = 1
+    if (mode == "block" && $0 == mark) found = 1
     if (mode == "code" && kind == "markdown") spans($0)
   }
 
@@ -217,6 +202,6 @@ LEAD=$lead awk -v mode="$mode" -v kind="$kind" '
     if (printed) exit 0
     if (block_type == "indented") close_block()
     else if (block_type != "") fail(block_start, "this block is not closed")
-    if (mode == "block") fail(NR, "no block after the line beginning with \"" lead "\"")
+    if (mode == "block") fail(NR, "no line " mark)
   }
 ' "$document"

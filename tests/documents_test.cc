@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "dialogue/dialogue.h"
+#include "tests/manual_page.h"
 #include "tests/terminal.h"
 #include "tests/test_files.h"
 
@@ -45,14 +46,16 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 // The transcripts tests/document.sh prints as `text`: lines of a word, one
-// space and a text.
-std::vector<Transcript> transcriptsIn(const std::string& text) {
+// space and a text, the text as the manual page's source writes it where
+// `manual`.
+std::vector<Transcript> transcriptsIn(const std::string& text, bool manual) {
   std::vector<Transcript> transcripts;
   for (const std::string& line : linesOf(text)) {
     const std::size_t space = line.find(' ');
     const std::string word = line.substr(0, space);
-    const std::string rest =
+    const std::string written =
         space == std::string::npos ? "" : line.substr(space + 1);
+    const std::string rest = manual ? asItReads(written) : written;
     const bool inStep =
         !transcripts.empty() && !transcripts.back().steps.empty();
     if (word == "transcript") {
@@ -113,7 +116,7 @@ class Documents : public testing::Test {
                              "' transcripts '" + (sources / document).string() +
                              "' >'" + out.string() + "'";
     EXPECT_EQ(std::system(read.c_str()), 0) << "cannot read " << document;
-    return transcriptsIn(readFile(out));
+    return transcriptsIn(readFile(out), fs::path(document).extension() == ".1");
   }
 
   // Runs the steps of every example in turn, in one working directory; the

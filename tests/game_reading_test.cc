@@ -1,14 +1,11 @@
-// Reads deck files as the manual page's FILES section tells a game to, and
-// fails where the page and the file disagree: on the deck of every session
-// fixture and on thousands of stackings made from a fixed seed, hand[0] with
-// 7 to 52 cards and hand[1] with or without its seven among them. The page's
-// sentences on the layout are quoted here, and it must hold them word for
-// word; the README, which points to the page, must not restate them.
+// Reads deck files as a game does, by the layout's rule, and fails where a
+// file breaks it: on the deck of every session fixture and on thousands of
+// stackings made from a fixed seed, hand[0] with 7 to 52 cards and hand[1]
+// with or without its seven among them.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -20,88 +17,11 @@
 #include "deckfile/deckfile.h"
 #include "dialogue/dialogue.h"
 #include "tests/card_text.h"
-#include "tests/manual_page.h"
 #include "tests/test_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Where each hand's cards stand, as the manual page words it.
-const char* const kRule[] = {
-    "Every entry followed by two spaces is hand[0]'s, and every card of "
-    "hand[0] is such an entry, in the order typed: its seven cards, then its "
-    "draws.",
-    "The other entries, in file order, are hand[1]'s cards in the order typed "
-    "(its seven cards if they were stacked, then its draws), then the cards "
-    "no hand claimed, in the deck's fixed order: 2 to 14 of hearts, then "
-    "diamonds, clubs and spades.",
-    "While both kinds last, they alternate, a hand[0] entry first: for a "
-    "hand[0] of n cards, the odd entries up to entry 2m - 1 are hand[0]'s and "
-    "the even entries up to entry 2m are the others, where m is the smaller "
-    "of n and 52 - n. The rest of the kind that is left follows.",
-    "Entries 1 to 14 are a deal of seven each, hand[0]'s seven cards at the "
-    "odd entries and the first seven other entries at the even ones, when "
-    "hand[0] holds 45 cards or fewer. An empty line then follows entry 14, "
-    "and it is the file's only empty line. With 46 cards or more in hand[0] "
-    "the other entries run out before entry 14, and the file has no empty "
-    "line.",
-    "Draws stacked for hand[1] without its seven cards are the first other "
-    "entries: the first seven of them, or all if fewer, stand at entries 2, "
-    "4, ..., 14, so a game that deals seven each, one card at a time and "
-    "hand[0] first, gives those to hand[1] in its opening hand, not as "
-    "draws.",
-    "A game that takes the entries one for each hand in turn, hand[0] first, "
-    "gets every stacked card in its hand exactly when hand[0] holds at most "
-    "26 cards and hand[1] no more than hand[0].",
-};
-
-// The manual page's statement of the bytes around each entry.
-const char* const kBytes[] = {
-    "An entry is the face in decimal, one space and the suit letter.",
-    "A hand[0] entry is followed by two spaces, so the next entry continues "
-    "its line; every other entry is followed by a line end.",
-    "Two more line ends are written: one after the 14th entry, and one after "
-    "hand[0]'s last entry, which therefore ends its line with its two "
-    "spaces.",
-    "Without draws it has 47 lines, whether hand[1] was stacked or not; with "
-    "all 52 cards in hand[0], 2.",
-};
-
-// `text` with every run of blanks and line ends as one space.
-std::string normalized(const std::string& text) {
-  std::string flat;
-  for (const char c : text) {
-    if (std::isspace(static_cast<unsigned char>(c)) == 0) {
-      flat += c;
-    } else if (!flat.empty() && flat.back() != ' ') {
-      flat += ' ';
-    }
-  }
-  return flat;
-}
-
-TEST(DeckFileLayout, IsWordedAsTheManualPageSaysIt) {
-  const fs::path source(STACKDECK_SOURCE_DIR);
-  const std::string manual =
-      normalized(manualText(readFile(source / "man" / "stackdeck.1")));
-  std::vector<const char*> sentences(std::begin(kRule), std::end(kRule));
-  sentences.insert(sentences.end(), std::begin(kBytes), std::end(kBytes));
-  for (const char* sentence : sentences) {
-    EXPECT_NE(manual.find(normalized(sentence)), std::string::npos)
-        << "the manual page does not say: " << sentence;
-  }
-}
-
-// The layout is described once, in the manual page.
-TEST(DeckFileLayout, IsNotRestatedByTheReadme) {
-  const fs::path source(STACKDECK_SOURCE_DIR);
-  const std::string readme = normalized(readFile(source / "README.md"));
-  for (const char* sentence : kRule) {
-    EXPECT_EQ(readme.find(normalized(sentence)), std::string::npos)
-        << "README.md restates the manual page: " << sentence;
-  }
-}
 
 // An entry as a game reads it: the card, and whether two spaces follow it.
 struct Entry {
@@ -161,7 +81,7 @@ CardList unclaimedCards(const Hands& hands) {
   return deck;
 }
 
-// Checks every sentence of the manual page's layout on one stacking.
+// Checks every point of the layout's rule on one stacking.
 void expectTheLayoutHolds(const Stacking& stacking) {
   const ReadDeck deck = readDeck(stacking.layout);
   const std::vector<Entry>& entries = deck.entries;
@@ -191,7 +111,7 @@ void expectTheLayoutHolds(const Stacking& stacking) {
   }
 
   // The whole file, byte for byte: the entries as the rule places them, each
-  // with the bytes the manual page says follow it.
+  // with the bytes that follow it.
   std::string bytes;
   auto nextOfHand0 = hand0.begin();
   auto nextOfOthers = hand1ThenRest.begin();

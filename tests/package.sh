@@ -7,7 +7,7 @@
 # tests/sessions.sh, and the packaged one, which must have the same bytes,
 # one session from PATH.
 #   --launcher CMD      runs the program as CMD PROGRAM (as qemu runs it)
-#   --lintian           the package must pass lintian where it is installed:
+#   --lintian           the package must pass lintian:
 #                       no error or warning, and no informational tag but
 #                       those listed below with their reasons
 #   --same-files-as DEB the package holds the same files as DEB and depends
@@ -42,13 +42,13 @@ docs() {
 }
 
 mkdir "$work/home"
-# readme LEAD: runs the README's block after LEAD on BUILD-DIR.
+# readme MARK: runs the README's block MARK on BUILD-DIR.
 readme() {
   (cd "$here/.." && HOME=$work/home "$here/document.sh" run README.md "$1" build="$build")
 }
 
 # Installed files.
-readme "Install for yourself" >/dev/null
+readme install-home >/dev/null
 installed=$work/home/.local/bin/stackdeck
 test -x "$installed"
 docs "$work/home/.local"
@@ -56,7 +56,7 @@ docs "$work/home/.local"
 
 # The Debian package.
 rm -f "$build"/stackdeck_*.deb
-readme "Build and pack a Debian package" >"$work/cpack.log" 2>&1 || {
+readme pack >"$work/cpack.log" 2>&1 || {
   cat "$work/cpack.log"
   exit 1
 }
@@ -89,10 +89,6 @@ if [[ -n $like ]] && ! diff <(contents "$deb") <(contents "$like") >"$work/conte
 fi
 
 if [[ -z $check_lintian ]]; then
-  exit 0
-fi
-if ! command -v lintian >/dev/null; then
-  echo "lintian is not installed; the package was not checked"
   exit 0
 fi
 if ! lintian --display-info --tag-display-limit 0 --fail-on none "$deb" \

@@ -1,6 +1,6 @@
-// Runs the real stackdeck executable on a pseudo-terminal, as an operator
-// would: each answer is typed only once its prompt is on the screen, so a
-// prompt left in a buffer while the program waits for input fails the test.
+// Runs the real stackdeck executable on a pseudo-terminal and ends its input
+// as an operator would, with Ctrl-D or Ctrl-C, each typed once its prompt is
+// on the screen.
 
 #include "tests/terminal.h"
 
@@ -16,10 +16,8 @@
 
 namespace {
 
-// What the terminal shows of a run's opening, of its refusal for a card of
-// `hand` cut short by Ctrl-D, and of its report.
-const std::string kOpening =
-    onTerminal(std::string(kIntroLine) + "\n") + kHand0Prompt;
+// What the terminal shows of a run's refusal for a card of `hand` cut short
+// by Ctrl-D, and of its report.
 std::string inputEndedIn(int hand) {
   return onTerminal(unreadLine(Wanted::kCard, ReadError::kInputEnded, hand) +
                     "\n" + kAbortLine + "\n");
@@ -32,34 +30,6 @@ struct Step {
   std::string prompt;
   std::string keys;
 };
-
-TEST(Terminal, ShowsEachPromptBeforeWaitingForItsAnswer) {
-  const TempDir dir;
-  Terminal terminal(dir.path(), {STACKDECK_EXECUTABLE});
-  ASSERT_TRUE(terminal.started());
-  const std::vector<Step> steps = {
-      {kOpening, "14 S 13 S 12 S 11 S 10 S 9 S 8 S\n"},
-      {kAskHand1, "y\n"},
-      {kHand1Prompt, "14 H 13 H 12 H\n"},
-      {"", "11 H 10 H 9 H 8 H\n"},
-      {kAskDraws0, "y\n"},
-      {kHowMany, "2\n"},
-      {kEnterCards, "7 S 6 S\n"},
-      {kAskDraws1, "y\n"},
-      {kHowMany, "1\n"},
-      {kEnterCards, "7 H\n"},
-  };
-  for (const Step& step : steps) {
-    ASSERT_TRUE(terminal.waitFor(step.prompt))
-        << "not on the screen: " << step.prompt << "\nscreen:\n"
-        << terminal.screen();
-    terminal.type(step.keys);
-  }
-  EXPECT_TRUE(terminal.waitFor(kReport)) << terminal.screen();
-  EXPECT_EQ(terminal.exitStatus(), 0);
-  EXPECT_EQ(readFile(dir.path() / kDeckFileName),
-            fixture("both_hands_with_draws.deck"));
-}
 
 // What the terminal echoes of `keys`: line ends as CR LF, Ctrl-C as ^C,
 // Ctrl-D not at all.

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs every session of tests/sessions.sh under wine through the cross-built
 # stackdeck.exe; unpacks the zip in BUILD-DIR into C:\stackdeck, as its
-# README.txt says, and checks that it holds its four files there with CR LF
-# line ends and that the stackdeck.exe there passes every session; then runs
-# each Command Prompt example of that README.txt under wine's cmd, in the
-# folder its prompt shows, expecting exactly the output it shows.
+# README.txt says, and checks that it holds the files README.txt lists, the
+# texts with CR LF line ends, and that the stackdeck.exe there passes every
+# session; then runs each Command Prompt example of that README.txt under
+# wine's cmd, in the folder its prompt shows, expecting exactly the output
+# it shows.
 # Usage: tests/windows.sh BUILD-DIR FIXTURES   (BUILD-DIR: a mingw-w64 build,
 #   with the zip packed by cpack -G ZIP)
 set -euo pipefail
@@ -35,25 +36,24 @@ mkdir "$WINEPREFIX"
   "$fixtures" "$fixtures/windows"
 
 # The zip, unpacked into C:\stackdeck (drive_c/stackdeck in the prefix),
-# holds the program and its texts as Windows text, at its top.
+# holds at its top the files its README.txt lists, the texts with CR LF
+# line ends.
 zip=$(ls "$build"/stackdeck-*-win64.zip)
 zip_folder='C:\stackdeck'
 unpacked=$WINEPREFIX/drive_c/stackdeck
 mkdir "$unpacked"
 (cd "$unpacked" && cmake -E tar xf "$zip")
-test -s "$unpacked/stackdeck.exe" || { echo "FAIL the zip holds no stackdeck.exe at its top"; exit 1; }
-texts=(README.txt LICENSE.txt stackdeck.txt)
-for file in "${texts[@]}"; do
-  test -s "$unpacked/$file" || { echo "FAIL the zip holds no $file at its top"; exit 1; }
-  if grep -q $'[^\r]$\|^$' "$unpacked/$file"; then
-    echo "FAIL $file in the zip has a line end that is not CR LF"
+held=$(cd "$unpacked" && ls | sort | xargs)
+listed=$(tr -d '\r' <"$unpacked/README.txt" | sed -n 's/^    \([^ ]*\.\(exe\|txt\)\)  .*/\1/p' | sort | xargs)
+[[ -n $listed && $held == "$listed" ]] ||
+  { echo "FAIL the zip holds $held, and its README.txt lists ${listed:-nothing}"; exit 1; }
+for file in "$unpacked"/*.txt; do
+  if grep -q $'[^\r]$\|^$' "$file"; then
+    echo "FAIL $(basename "$file") in the zip has a line end that is not CR LF"
     exit 1
   fi
 done
-held=$(cd "$unpacked" && ls | sort | tr '\n' ' ')
-[[ $held == "$(printf '%s\n' stackdeck.exe "${texts[@]}" | sort | tr '\n' ' ')" ]] ||
-  { echo "FAIL the zip holds $held"; exit 1; }
-echo "ok   $(basename "$zip") holds stackdeck.exe and ${texts[*]}, in CR LF"
+echo "ok   $(basename "$zip") holds $held, as its README.txt lists, the texts in CR LF"
 "$here/sessions.sh" --quiet --crlf --launcher "$wine" "stackdeck.exe from the zip" \
   "$unpacked/stackdeck.exe" "$fixtures" "$fixtures/windows"
 

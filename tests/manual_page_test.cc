@@ -1,7 +1,10 @@
-// Checks that the manual page's DIAGNOSTICS has an entry for every message
-// the program prints, and no entry for a message it does not print. An entry
-// is the tag of a .TP paragraph: its bold parts are the message's text, and
-// its italic parts stand for the hand (N) or a card (card).
+// Holds the manual page's lists against the program's texts, both ways:
+// DESCRIPTION's dialogue against the opening line and the prompts, and
+// DIAGNOSTICS against every message. An entry of a list is the tag of a .TP
+// paragraph: its bold parts are the text, and its italic parts stand for the
+// hand (N) or a card (card).
+
+#include "tests/manual_page.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +16,6 @@
 #include "cards/cards.h"
 #include "deckfile/deckfile.h"
 #include "dialogue/dialogue.h"
-#include "tests/manual_page.h"
 #include "tests/test_files.h"
 
 namespace {
@@ -69,7 +71,7 @@ std::vector<std::string> textsOf(const std::string& tag) {
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const bool italic = macro == ".I" || (macro == ".BI" && i % 2 == 1) ||
                         (macro == ".IB" && i % 2 == 0);
-    const std::string part = withoutEscapes(parts[i]);
+    const std::string part = asItReads(parts[i]);
     std::vector<std::string> values;
     if (!italic) {
       values = {(macro == ".B" && i > 0 ? " " : "") + part};
@@ -97,39 +99,53 @@ std::vector<std::string> textsOf(const std::string& tag) {
   return texts;
 }
 
-// The tags of the .TP paragraphs of the manual page's DIAGNOSTICS.
-std::vector<std::string> diagnosticsTags() {
+// The tags of the .TP paragraphs of the manual page's `section`.
+std::vector<std::string> tagsIn(const std::string& section) {
   std::istringstream page(testFile(STACKDECK_SOURCE_DIR "/man", "stackdeck.1"));
   std::vector<std::string> tags;
-  bool inDiagnostics = false;
+  bool inSection = false;
   bool tagNext = false;
   for (std::string line; std::getline(page, line);) {
-    if (line.rfind(".SH", 0) == 0) inDiagnostics = line == ".SH DIAGNOSTICS";
-    if (!inDiagnostics) continue;
+    if (line.rfind(".SH", 0) == 0) inSection = line == ".SH " + section;
+    if (!inSection) continue;
     if (tagNext) tags.push_back(line);
     tagNext = line == ".TP";
   }
   return tags;
 }
 
-TEST(ManualPage, HasADiagnosticsEntryForEveryMessageAndNoOther) {
-  const std::vector<std::string> tags = diagnosticsTags();
-  ASSERT_FALSE(tags.empty()) << "the manual page has no DIAGNOSTICS entries";
+// Fails for each of `texts` that no tag of `section` stands for, and for
+// each tag that stands for none of them.
+void expectEntryForEachAndNoOther(const std::string& section,
+                                  const std::vector<std::string>& texts) {
+  const std::vector<std::string> tags = tagsIn(section);
+  ASSERT_FALSE(tags.empty())
+      << "the manual page has no " << section << " entries";
   std::vector<bool> tagUsed(tags.size(), false);
-  for (const std::string& message : messages()) {
+  for (const std::string& text : texts) {
     bool found = false;
     for (std::size_t i = 0; i < tags.size(); ++i) {
-      const std::vector<std::string> texts = textsOf(tags[i]);
-      if (std::find(texts.begin(), texts.end(), message) != texts.end()) {
+      const std::vector<std::string> meant = textsOf(tags[i]);
+      if (std::find(meant.begin(), meant.end(), text) != meant.end()) {
         found = tagUsed[i] = true;
       }
     }
-    EXPECT_TRUE(found) << "DIAGNOSTICS has no entry for: " << message;
+    EXPECT_TRUE(found) << section << " has no entry for: " << text;
   }
   for (std::size_t i = 0; i < tags.size(); ++i) {
     EXPECT_TRUE(tagUsed[i])
-        << "DIAGNOSTICS has an entry for no message: " << tags[i];
+        << section << " has an entry for nothing printed: " << tags[i];
   }
+}
+
+TEST(ManualPage, HasADescriptionEntryForEveryPromptAndNoOther) {
+  std::vector<std::string> texts = {kIntroLine};
+  texts.insert(texts.end(), std::begin(kPrompts), std::end(kPrompts));
+  expectEntryForEachAndNoOther("DESCRIPTION", texts);
+}
+
+TEST(ManualPage, HasADiagnosticsEntryForEveryMessageAndNoOther) {
+  expectEntryForEachAndNoOther("DIAGNOSTICS", messages());
 }
 
 }  // namespace
