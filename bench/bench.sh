@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
-# Instructions of a typical run beside those of a minimal C++ program, then
-# peak memory and time on inputs that ask for the largest draw count. Fails
-# unless the two claims the README makes of these figures hold: a typical
-# run takes less than max_ratio times the instructions of the minimal
-# program, and peak memory on 32 MB of cards is at most max_growth_percent
-# above that of a run whose input ends early.
+# Counts the instructions of a typical run, the README's session
+# (tests/fixtures/both_hands_with_draws.input), under callgrind beside those
+# of a minimal C++ program that prints one line with std::cout; then
+# measures peak memory and time on inputs that ask for the largest draw
+# count, 2147483647: one whose input ends early, and 8 MB and 32 MB of
+# cards. Prints those figures, and fails unless:
+# - a typical run takes less than max_ratio times the instructions of
+#   the minimal program: most of its cost is loading the C++ runtime;
+# - memory stays constant: the peak on 32 MB of cards is at most
+#   max_growth_percent above that of the run whose input ends early,
+#   as a hand keeps no more than the 53 cards that decide a run.
+# Instruction counts repeat exactly for one build; times are the machine's.
+# Needs valgrind and GNU time (Debian: time).
 # Usage: bench/bench.sh [build-dir]   (default: build, a RelWithDebInfo build)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."

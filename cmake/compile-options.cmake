@@ -1,6 +1,16 @@
 # How every target is compiled and linked: warnings, the build paths kept out
 # of the objects, and either the hardening of a Debian release build or the
 # sanitizers. Included by the top-level CMakeLists.txt after its options.
+#
+# Hardening, on unless -DSTACKDECK_HARDEN=OFF, is what Debian's
+# hardening=+all gives: stack protector, _FORTIFY_SOURCE=2 (in every build
+# type but Debug; it takes effect only where the compiler optimises, as in
+# the default RelWithDebInfo), format-security errors, a position-independent
+# executable and full RELRO (-z relro -z now), each only where the compiler
+# or linker takes it; a linker without -z, as macOS's, links without those
+# two (tried with tests/toolchain/ld-without-z, not on a Mac). With it off
+# the compiler's defaults remain: Debian's g++ still makes a PIE with partial
+# RELRO. The sanitizer and fuzzing builds are never hardened.
 
 # Whether this is CI: the environment variable CI holds a value CMake takes
 # as true, as .ci/run sets it. CI leaves out no check (tests/CMakeLists.txt).

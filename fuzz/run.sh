@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the session fuzzer with clang and runs it, seeded with every input
-# of the session fixtures.
+# Builds the session fuzzer (fuzz/session_fuzzer.cc says what it checks)
+# with clang and libFuzzer (Debian: clang, libclang-rt-14-dev) and runs it,
+# seeded with every input of the session fixtures.
 # Usage: fuzz/run.sh [seconds]   (default 60; new inputs go to build-fuzz/corpus)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."

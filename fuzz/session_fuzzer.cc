@@ -1,5 +1,12 @@
-// Feeds arbitrary bytes to a whole stacking session, with the deck layout
-// written to memory, and aborts when a property every run must have fails.
+// Feeds arbitrary bytes to a whole session, the deck file going to
+// /dev/null, and aborts unless the run ends one of two ways. Not refused: the
+// opening line, prompts that asked for every card and count, the report and
+// its empty line, status 0, and a layout of 52 entries, each card once,
+// whose two-space entries are hand[0]'s in order. Refused: status 1 and three
+// lines: the opening line; the prompts with the refusal line after the last
+// one, a couldn't-read line right after a prompt for what could not be read,
+// or a not-found line once every card and count was read; Aborting program.
+// A line end added to the input changes nothing.
 
 #include <cstddef>
 #include <cstdint>
