@@ -11,7 +11,14 @@
 #                         current directory, each WORD of it replaced by
 #                         TEXT where it stands as a word: not next to a
 #                         letter, digit, "_", "-" or "."
-#   transcripts DOCUMENT  every transcript of DOCUMENT, in the form below
+#   transcripts DOCUMENT  every transcript of a Markdown document or manual
+#                         page, in the form below
+#   batches DOCUMENT DIR  every Command Prompt transcript of a plain text
+#                         document, numbered from 1: its commands as the
+#                         batch file DIR/N.cmd, the output they show as
+#                         DIR/N.expected, both with CR LF line ends, the
+#                         folder its prompt shows as DIR/N.folder and where
+#                         it begins, as DOCUMENT:LINE, as DIR/N.where
 #   code DOCUMENT         every line of code DOCUMENT shows: each line of
 #                         each block, and each inline code span
 #
@@ -32,14 +39,13 @@
 #
 # A transcript is printed as lines of a word, one space and a text:
 #   transcript DOCUMENT:LINE   a transcript begins, at that line
-#   folder FOLDER              (Command Prompt) the folder its prompt shows
 #   command TEXT               a command
 #   continued TEXT             the next line of the command above
 #   output TEXT                a line the command above prints
 set -euo pipefail
 # usage: says how the script is called, and fails.
 usage() {
-  echo "usage: $0 block DOCUMENT MARK | run DOCUMENT MARK [WORD=TEXT...] | transcripts DOCUMENT | code DOCUMENT" >&2
+  echo "usage: $0 block DOCUMENT MARK | run DOCUMENT MARK [WORD=TEXT...] | transcripts DOCUMENT | batches DOCUMENT DIR | code DOCUMENT" >&2
   exit 2
 }
 
@@ -69,9 +75,10 @@ if [[ ${1-} == run && $# -ge 3 ]]; then
   done
   exec bash -euo pipefail -c "$block"
 fi
-mode=${1-} document=${2-} mark=
+mode=${1-} document=${2-} mark= dir=
 case $mode:$# in
   block:3) mark=$3 ;;
+  batches:3) dir=$3 ;;
   transcripts:2 | code:2) ;;
   *) usage ;;
 esac
@@ -82,7 +89,7 @@ case $document in
   *) echo "$document: not a Markdown, text or manual page file" >&2 && exit 2 ;;
 esac
 
-awk -v mode="$mode" -v kind="$kind" -v mark="<!-- block: $mark -->" '
+awk -v mode="$mode" -v kind="$kind" -v mark="<!-- block: $mark -->" -v dir="$dir" '
   function fail(line, message) {
     printf "%s:%d: %s\n", FILENAME, line, message > "/dev/stderr"
     failed = 1
@@ -103,26 +110,22 @@ awk -v mode="$mode" -v kind="$kind" -v mark="<!-- block: $mark -->" '
     }
     if (mode == "code") {
       for (i = 1; i <= block_size; i++) print block[i]
-    } else if (mode == "transcripts") {
-      if (block_type == "nofill" || block_info == "console") {
-        transcript("$ ", 1, "")
-      } else if (kind == "text" && match(block[1], /^[A-Za-z]:\\[^>]*> /)) {
-        transcript(substr(block[1], 1, RLENGTH), 0, substr(block[1], 1, RLENGTH - 2))
-      }
+    } else if (mode == "transcripts" && (block_type == "nofill" || block_info == "console")) {
+      transcript("$ ")
+    } else if (mode == "batches" && kind == "text" && match(block[1], /^[A-Za-z]:\\[^>]*> /)) {
+      batch(substr(block[1], 1, RLENGTH))
     }
     block_type = ""
     after_blank = 0
   }
 
-  # Prints the block as a transcript whose commands follow `prompt`, run in
-  # `folder` if there is one; where `continues`, a command ending with a
-  # backslash goes on on the next line.
-  function transcript(prompt, continues, folder,   i, line, going_on) {
+  # Prints the block as a transcript whose commands follow `prompt`; a
+  # command ending with a backslash goes on on the next line.
+  function transcript(prompt,   i, line, going_on) {
     if (index(block[1], prompt) != 1) {
       fail(block_start, "a transcript that does not begin with a command: " block[1])
     }
     print "transcript " FILENAME ":" block_start
-    if (folder != "") print "folder " folder
     going_on = 0
     for (i = 1; i <= block_size; i++) {
       line = block[i]
@@ -135,8 +138,26 @@ awk -v mode="$mode" -v kind="$kind" -v mark="<!-- block: $mark -->" '
         print "output " line
         continue
       }
-      going_on = continues && line ~ (kind == "manual" ? "\\\\e$" : "\\\\$")
+      going_on = line ~ (kind == "manual" ? "\\\\e$" : "\\\\$")
     }
+  }
+
+  # Writes the block, whose commands follow the Command Prompt `prompt`, as
+  # the next batch file with its expected output, folder and place.
+  function batch(prompt,   i, out) {
+    out = dir "/" ++batches
+    print substr(prompt, 1, length(prompt) - 2) > (out ".folder")
+    print FILENAME ":" block_start > (out ".where")
+    printf "@echo off\r\n" > (out ".cmd")
+    printf "" > (out ".expected")
+    for (i = 1; i <= block_size; i++) {
+      if (index(block[i], prompt) == 1) {
+        printf "%s\r\n", substr(block[i], length(prompt) + 1) > (out ".cmd")
+      } else {
+        printf "%s\r\n", block[i] > (out ".expected")
+      }
+    }
+    close(out ".folder"); close(out ".where"); close(out ".cmd"); close(out ".expected")
   }
 
   # Prints the inline code spans of a Markdown prose line; a span may go on

@@ -57,38 +57,27 @@ echo "ok   $(basename "$zip") holds $held, as its README.txt lists, the texts in
 "$here/sessions.sh" --quiet --crlf --launcher "$wine" "stackdeck.exe from the zip" \
   "$unpacked/stackdeck.exe" "$fixtures" "$fixtures/windows"
 
-# README.txt's examples: the commands of each run as one batch file in a
-# Command Prompt in the zip's folder, which its prompt must show, and print
-# its output lines.
-(cd "$unpacked" && "$here/document.sh" transcripts README.txt) >"$work/transcripts"
-mkdir "$WINEPREFIX/drive_c/examples"
-examples=0 where=() shown_folder=()
-while IFS= read -r line; do
-  text=${line#* }
-  case ${line%% *} in
-    transcript)
-      examples=$((examples + 1)) && where[examples]=$text
-      printf '@echo off\r\n' >"$WINEPREFIX/drive_c/examples/$examples.cmd"
-      : >"$work/$examples.expected"
-      ;;
-    folder) shown_folder[examples]=$text ;;
-    command) printf '%s\r\n' "$text" >>"$WINEPREFIX/drive_c/examples/$examples.cmd" ;;
-    output) printf '%s\r\n' "$text" >>"$work/$examples.expected" ;;
-    *) echo "FAIL not a line of a Command Prompt transcript: $line" && exit 1 ;;
-  esac
-done <"$work/transcripts"
-for ((example = 1; example <= examples; example++)); do
-  [[ ${shown_folder[example]} == "$zip_folder" ]] || {
-    echo "FAIL the example at ${where[example]} runs in ${shown_folder[example]}, not in $zip_folder"
+# README.txt's examples: each a batch file run in a Command Prompt in the
+# zip's folder, which its prompt must show, printing exactly its output.
+examples=$WINEPREFIX/drive_c/examples
+mkdir "$examples"
+(cd "$unpacked" && "$here/document.sh" batches README.txt "$examples")
+# In turn, as a reader runs them: an example may use a file the one before
+# it wrote.
+count=$(find "$examples" -name '*.cmd' | wc -l)
+for ((number = 1; number <= count; number++)); do
+  example=$examples/$number
+  [[ $(<"$example.folder") == "$zip_folder" ]] || {
+    echo "FAIL the example at $(<"$example.where") runs in $(<"$example.folder"), not in $zip_folder"
     exit 1
   }
-  (cd "$unpacked" && "$wine" cmd /c "C:\\examples\\$example.cmd" >"$work/$example.output" 2>"$work/$example.errors") || true
-  if ! cmp -s "$work/$example.output" "$work/$example.expected"; then
-    echo "FAIL the example at ${where[example]} shows other output:"
-    diff <(tr -d '\r' <"$work/$example.expected") <(tr -d '\r' <"$work/$example.output") || true
-    cat "$work/$example.errors"
+  (cd "$unpacked" && "$wine" cmd /c "C:\\examples\\$number.cmd" >"$example.output" 2>"$example.errors") || true
+  if ! cmp -s "$example.output" "$example.expected"; then
+    echo "FAIL the example at $(<"$example.where") shows other output:"
+    diff <(tr -d '\r' <"$example.expected") <(tr -d '\r' <"$example.output") || true
+    cat "$example.errors"
     exit 1
   fi
 done
-((examples >= 3)) || { echo "FAIL README.txt has $examples examples, expected 3 or more"; exit 1; }
-echo "ok   README.txt's $examples Command Prompt examples show what wine's cmd prints"
+((count >= 3)) || { echo "FAIL README.txt has $count examples, expected 3 or more"; exit 1; }
+echo "ok   README.txt's $count Command Prompt examples show what wine's cmd prints"
