@@ -13,15 +13,15 @@ inline std::string asItReads(const std::string& line) {
   std::string text;
   for (std::size_t at = 0; at < line.size(); ++at) {
     const char next = at + 1 < line.size() ? line[at + 1] : '\0';
-    if (line[at] != '\\') {
+    const bool font = next == 'f' && at + 2 < line.size();
+    const bool read = next == 'e' || next == '-' || next == ' ' || next == '&';
+    if (line[at] != '\\' || !(font || read)) {
       text += line[at];
-    } else if (next == 'f' && at + 2 < line.size()) {
+    } else if (font) {
       at += 2;
-    } else if (next == 'e' || next == '-' || next == ' ' || next == '&') {
+    } else {
       if (next != '&') text += next == 'e' ? '\\' : next;
       ++at;
-    } else {
-      text += line[at];
     }
   }
   return text;
