@@ -105,7 +105,6 @@ logged "$work/install.update.log" "apt-get update" inside install "apt-get updat
 logged "$work/install.apt.log" "the install line" readme install install-system
 inside install 'tests/sessions.sh --quiet "stackdeck from PATH" stackdeck tests/fixtures'
 logged "$work/man.txt" "man stackdeck" inside install "MANPAGER=cat MANWIDTH=80 man stackdeck"
-deck_name=$(tests/sessions.sh --deck-file-name)
-grep -q '^NAME' "$work/man.txt" && grep -qF "$deck_name" "$work/man.txt" ||
+grep -q '^STACKDECK(1) ' "$work/man.txt" ||
   fail "$work/man.txt" "man stackdeck, which shows no manual page of stackdeck"
 echo "ok   man stackdeck opens the manual page"

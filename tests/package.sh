@@ -7,9 +7,8 @@
 # tests/sessions.sh, and the packaged one, which must have the same bytes,
 # one session from PATH.
 #   --launcher CMD      runs the program as CMD PROGRAM (as qemu runs it)
-#   --lintian           the package must pass lintian:
-#                       no error or warning, and no informational tag but
-#                       those listed below with their reasons
+#   --lintian           the package must pass lintian with no error,
+#                       warning or informational tag
 #   --same-files-as DEB the package holds the same files as DEB and depends
 #                       on the same packages
 # Usage: tests/package.sh [OPTION...] BUILD-DIR FIXTURES
@@ -29,10 +28,6 @@ build=$(realpath "$1")
 fixtures=$(realpath "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-# Informational lintian tags the package may carry, as "I: stackdeck: TAG"
-# lines, each after a comment saying why. None so far.
-accepted_info_tags=()
 
 # docs ROOT: the manual page and the changelog, compressed, and the copyright.
 docs() {
@@ -97,8 +92,7 @@ if ! lintian --display-info --tag-display-limit 0 --fail-on none "$deb" \
   cat "$work/lintian.err"
   exit 1
 fi
-unexpected=$(grep -E '^[EWI]: ' "$work/lintian" |
-  grep -vxF -f <(printf '%s\n' "${accepted_info_tags[@]}") || true)
+unexpected=$(grep -E '^[EWI]: ' "$work/lintian" || true)
 if [[ -n $unexpected ]]; then
   echo "lintian reports:"
   echo "$unexpected"

@@ -13,7 +13,6 @@
 #   read.
 # The deck file's name is the program's, read from deckfile/deckfile.h.
 # Usage: tests/sessions.sh [--crlf] [--quiet] [--launcher COMMAND] [--only NAME] [--update] LABEL EXE FIXTURES [MORE...]
-#        tests/sessions.sh --deck-file-name
 #   --crlf      every line end of the console and the deck file is CR LF
 #   --quiet     prints only the sessions that fail, and the count
 #   --launcher  starts the executable as COMMAND EXE, COMMAND split at blanks
@@ -28,7 +27,6 @@
 #               that writes to standard error or exits with neither 0 nor 1,
 #               a fixture's run that exits with 0 and writes no deck file or
 #               with 1 and writes one) changes nothing and fails.
-#   --deck-file-name  prints the deck file's name and exits
 # EXE without a slash is the program of that name on PATH.
 set -euo pipefail
 here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
@@ -57,7 +55,6 @@ while [[ $1 == --* ]]; do
     --launcher) read -ra launcher <<<"$2" && shift ;;
     --only) only=$2 && shift ;;
     --update) update=yes ;;
-    --deck-file-name) deck_file_name && exit 0 ;;
     *) echo "unknown option $1" >&2 && exit 2 ;;
   esac
   shift
