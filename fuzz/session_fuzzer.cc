@@ -87,7 +87,7 @@ bool checkFailedReadLine(const std::string& line,
                 "a card that cannot be read follows a prompt for cards");
       } else {
         require(lastPrompt == kHowMany,
-                "a count that cannot be read follows how many?");
+                "a count that cannot be read follows the prompt for it");
       }
       return true;
     }
