@@ -31,8 +31,7 @@
 #   escapes are left to the reader (tests/manual_page.h).
 # Its transcripts:
 # - Markdown: the fences marked console; a manual page: every no-fill block.
-#   "$ " stands before each command, and a command ending with a backslash
-#   (\e in a manual page) goes on on the next line.
+#   "$ " stands before each command.
 # - Plain text: the indented blocks that begin with a Command Prompt prompt,
 #   as "C:\stackdeck> "; each line after that same prompt is a command.
 # The lines that are not commands are the output of the command before.
@@ -40,8 +39,8 @@
 # A transcript is printed as lines of a word, one space and a text:
 #   transcript DOCUMENT:LINE   a transcript begins, at that line
 #   command TEXT               a command
-#   continued TEXT             the next line of the command above
-#   output TEXT                a line the command above prints
+#   output TEXT                a line the command above prints, or the next
+#                              line of a command that ends with a backslash
 set -euo pipefail
 # usage: says how the script is called, and fails.
 usage() {
@@ -119,26 +118,18 @@ awk -v mode="$mode" -v kind="$kind" -v mark="<!-- block: $mark -->" -v dir="$dir
     after_blank = 0
   }
 
-  # Prints the block as a transcript whose commands follow `prompt`; a
-  # command ending with a backslash goes on on the next line.
-  function transcript(prompt,   i, line, going_on) {
+  # Prints the block as a transcript whose commands follow `prompt`.
+  function transcript(prompt,   i) {
     if (index(block[1], prompt) != 1) {
       fail(block_start, "a transcript that does not begin with a command: " block[1])
     }
     print "transcript " FILENAME ":" block_start
-    going_on = 0
     for (i = 1; i <= block_size; i++) {
-      line = block[i]
-      if (going_on) {
-        print "continued " line
-      } else if (index(line, prompt) == 1) {
-        line = substr(line, length(prompt) + 1)
-        print "command " line
+      if (index(block[i], prompt) == 1) {
+        print "command " substr(block[i], length(prompt) + 1)
       } else {
-        print "output " line
-        continue
+        print "output " block[i]
       }
-      going_on = line ~ (kind == "manual" ? "\\\\e$" : "\\\\$")
     }
   }
 

@@ -62,10 +62,15 @@ std::vector<Transcript> transcriptsIn(const std::string& text, bool manual) {
       transcripts.push_back({rest, {}});
     } else if (word == "command" && !transcripts.empty()) {
       transcripts.back().steps.push_back({rest, {}});
-    } else if (word == "continued" && inStep) {
-      transcripts.back().steps.back().command += "\n" + rest;
     } else if (word == "output" && inStep) {
-      transcripts.back().steps.back().output.push_back(rest);
+      Step& step = transcripts.back().steps.back();
+      // A command that ends with a backslash goes on on the next line.
+      if (step.output.empty() && !step.command.empty() &&
+          step.command.back() == '\\') {
+        step.command += "\n" + rest;
+      } else {
+        step.output.push_back(rest);
+      }
     } else {
       ADD_FAILURE() << "not a line of a shell transcript: " << line;
     }
