@@ -95,12 +95,11 @@ echo "ok   the pack block packs $package"
 echo "== the README's install line, on a second fresh system"
 fresh install
 # The package, the README and its runner, and the session runner with the
-# fixtures and the header that names the deck file.
-mkdir -p "$work/install/src/build" "$work/install/src/tests" "$work/install/src/deckfile"
+# fixtures.
+mkdir -p "$work/install/src/build" "$work/install/src/tests"
 cp "$work/build/src/$package" "$work/install/src/build/"
 cp README.md "$work/install/src/"
 cp -r tests/document.sh tests/sessions.sh tests/fixtures "$work/install/src/tests/"
-cp deckfile/deckfile.h "$work/install/src/deckfile/"
 logged "$work/install.update.log" "apt-get update" inside install "apt-get update -q"
 logged "$work/install.apt.log" "the install line" readme install install-system
 inside install 'tests/sessions.sh --quiet "stackdeck from PATH" stackdeck tests/fixtures'

@@ -5,9 +5,7 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(mingw_target x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${mingw_target}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${mingw_target}-g++-posix)
-set(CMAKE_RC_COMPILER ${mingw_target}-windres)
 
 # Libraries and headers come from the cross toolchain only; programs run on
 # the build machine.

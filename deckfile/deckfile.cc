@@ -11,23 +11,35 @@ constexpr char kLineSeparator[] = "\n";
 // The entry after which the layout has an extra line end.
 constexpr std::int32_t kBlankLineAfterEntry = 14;
 
+constexpr char kCountPlaceholder[] = "{count}";
+
+// Writes the line reporting `reported`, then the empty line.
+void report(std::ostream& console, Reported reported, std::int32_t count = 0) {
+  console << reportLine(reported, count) << std::endl << std::endl;
+}
+
 }  // namespace
+
+std::string reportLine(Reported reported, std::int32_t count) {
+  for (const ReportText& row : kReportTexts) {
+    if (row.reported != reported) continue;
+    std::string line = row.words;
+    const std::size_t at = line.find(kCountPlaceholder);
+    if (at == std::string::npos) return line;
+    return line.replace(at, sizeof kCountPlaceholder - 1,
+                        std::to_string(count));
+  }
+  return "";
+}
 
 void writeStackedDeck(const Hands& hands, const CardList& deck,
                       const std::string& path, std::ostream& console) {
   std::ofstream file(path);
-  if (!file.is_open()) {
-    console << kCannotOpenLine << std::endl;
-  } else {
-    const std::int32_t entries = writeDealingOrder(file, hands, deck);
-    file.close();
-    if (file.fail()) {
-      console << kCannotWriteLine << std::endl;
-    } else {
-      console << entries << kWrittenAfterCount << std::endl;
-    }
-  }
-  console << std::endl;
+  if (!file.is_open()) return report(console, Reported::kCannotOpen);
+  const std::int32_t entries = writeDealingOrder(file, hands, deck);
+  file.close();
+  if (file.fail()) return report(console, Reported::kCannotWrite);
+  report(console, Reported::kWritten, entries);
 }
 
 std::int32_t writeDealingOrder(std::ostream& out, const Hands& hands,

@@ -15,12 +15,25 @@
 // The deck file, relative to the working directory.
 inline constexpr char kDeckFileName[] = "testGameNew.txt";
 
-// The lines the deck file stage reports, each followed by an empty line: the
-// number of entries written, then kWrittenAfterCount; or why the file is not
-// written.
-inline constexpr char kWrittenAfterCount[] = " cards written to file.";
-inline constexpr char kCannotOpenLine[] = "couldn't open file.";
-inline constexpr char kCannotWriteLine[] = "couldn't write file.";
+// What each line the deck file stage reports says.
+enum class Reported { kWritten, kCannotOpen, kCannotWrite };
+
+struct ReportText {
+  Reported reported;
+  const char* words;  // {count} is the number of entries written
+};
+
+// Every line the deck file stage reports, each followed by an empty line:
+// the entries written, or why the file is not written.
+inline constexpr ReportText kReportTexts[] = {
+    {Reported::kWritten, "{count} cards written to file."},
+    {Reported::kCannotOpen, "couldn't open file."},
+    {Reported::kCannotWrite, "couldn't write file."},
+};
+
+// The words of `reported` in kReportTexts, without a line end, with {count}
+// filled in from `count`.
+std::string reportLine(Reported reported, std::int32_t count = 0);
 
 // Creates or truncates the file at `path`, writes the dealing order into it,
 // closes it, and then reports on `console` the entries written, or that the

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "tests/card_text.h"
-#include "tests/test_files.h"
 
 namespace {
 
@@ -51,43 +50,6 @@ TEST(WriteDealingOrder, AlternatesHand0WithHand1ThenTheDeck) {
     EXPECT_EQ(out.str(), c.layout);
     EXPECT_EQ(entries, static_cast<std::int32_t>(
                            hands[0].size() + hands[1].size() + deck.size()));
-  }
-}
-
-// Stacks the hands against a full deck, as a run does.
-struct StackedRun {
-  Hands hands;
-  CardList deck;
-};
-
-StackedRun stack(const std::string& hand0, const std::string& hand1) {
-  StackedRun run{{cardsFrom(hand0), cardsFrom(hand1)}, {}};
-  buildFullDeck(run.deck);
-  EXPECT_FALSE(takeStackedCards(run.deck, run.hands).has_value());
-  return run;
-}
-
-struct FileCase {
-  const char* file;  // the expected layout, in tests/layouts
-  std::string hand0;
-  std::string hand1;
-};
-
-TEST(WriteDealingOrder, LaysOutAFullRunCardForCard) {
-  const std::string allCards =
-      joinCards({kAllHearts, kAllDiamonds, kAllClubs, kAllSpades});
-  const std::vector<FileCase> cases = {
-      {"hand1_only_draws.deck", kHighSpades, "2 D 3 D"},
-      {"hand1_longer.deck", kHighSpades,
-       "14 H 13 H 12 H 11 H 10 H 9 H 8 H 7 H 6 H 5 H"},
-      {"hand0_holds_all.deck", allCards, ""},
-  };
-  for (const FileCase& c : cases) {
-    SCOPED_TRACE(c.file);
-    const StackedRun run = stack(c.hand0, c.hand1);
-    std::ostringstream out;
-    EXPECT_EQ(writeDealingOrder(out, run.hands, run.deck), 52);
-    EXPECT_EQ(out.str(), testFile(STACKDECK_LAYOUTS, c.file));
   }
 }
 

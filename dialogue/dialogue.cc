@@ -25,21 +25,50 @@ struct Dialogue {
   Hands& hands;
 };
 
-// The card or draw count that could not be read, why, and for which hand.
-struct UnreadValue {
-  Wanted wanted;
-  ReadError error;
+// Why a read failed: only blanks were left, or the input could not be read;
+// or characters are there that do not make a number.
+enum class ReadError { kInputEnded, kNotANumber };
+
+// Why a run is refused, for which hand, and the card not found.
+struct Refusal {
+  Said reason;
   int hand;
+  Card card;
 };
 
-// Writes `text` and makes it visible before the next read waits.
-void prompt(std::ostream& console, const char* text) {
-  console << text << std::flush;
+// The row of kDialogueTexts for `said`.
+const DialogueText& rowOf(Said said) {
+  for (const DialogueText& row : kDialogueTexts) {
+    if (row.said == said) return row;
+  }
+  return kDialogueTexts[0];
+}
+
+// `text` with each `placeholder` in it replaced by `value`.
+std::string filledIn(std::string text, const std::string& placeholder,
+                     const std::string& value) {
+  for (std::size_t at = text.find(placeholder); at != std::string::npos;
+       at = text.find(placeholder, at + value.size())) {
+    text.replace(at, placeholder.size(), value);
+  }
+  return text;
+}
+
+// Writes `said`, a prompt made visible before the next read waits, any other
+// text with its line end.
+void say(std::ostream& console, Said said, int hand = 0,
+         const Card& card = {}) {
+  console << dialogueText(said, hand, card);
+  if (rowOf(said).kind == Kind::kPrompt) {
+    console << std::flush;
+  } else {
+    console << std::endl;
+  }
 }
 
 // True only for the answer 'y'; an answer that cannot be read is no.
-bool askYesNo(Dialogue& dialogue, const char* question) {
-  prompt(dialogue.console, question);
+bool askYesNo(Dialogue& dialogue, Said question) {
+  say(dialogue.console, question);
   char answer = 0;
   return static_cast<bool>(dialogue.in >> answer) && answer == kYes;
 }
@@ -80,83 +109,77 @@ std::optional<ReadError> readCard(std::istream& in, Card& card) {
 
 // Reads `count` cards for `hand`, keeping those that decide the run; stops at
 // the first card that cannot be read.
-std::optional<UnreadValue> readCards(Dialogue& dialogue, int hand,
-                                     std::int32_t count) {
+std::optional<Refusal> readCards(Dialogue& dialogue, int hand,
+                                 std::int32_t count) {
   CardList& cards = dialogue.hands[hand];
   Card card{};
   for (std::int32_t read = 0; read < count; ++read) {
     if (const std::optional<ReadError> error = readCard(dialogue.in, card)) {
-      return UnreadValue{Wanted::kCard, *error, hand};
+      const bool ended = *error == ReadError::kInputEnded;
+      return Refusal{
+          ended ? Said::kCardInputEnded : Said::kFaceNotANumber, hand, {}};
     }
     addToHand(cards, card);
   }
   return std::nullopt;
 }
 
-std::optional<UnreadValue> askForDraws(Dialogue& dialogue, int hand,
-                                       const char* question) {
+std::optional<Refusal> askForDraws(Dialogue& dialogue, int hand,
+                                   Said question) {
   if (!askYesNo(dialogue, question)) return std::nullopt;
-  prompt(dialogue.console, kHowMany);
+  say(dialogue.console, Said::kHowMany);
   std::int32_t count = 0;
   if (const std::optional<ReadError> error = readNumber(dialogue.in, count)) {
-    return UnreadValue{Wanted::kDrawCount, *error, hand};
+    const bool ended = *error == ReadError::kInputEnded;
+    return Refusal{
+        ended ? Said::kCountInputEnded : Said::kCountNotANumber, hand, {}};
   }
-  prompt(dialogue.console, kEnterCards);
+  say(dialogue.console, Said::kEnterCards);
   return readCards(dialogue, hand, count);
 }
 
 // The dialogue step by step; stops at the first card or count not read.
-std::optional<UnreadValue> readAllHands(Dialogue& dialogue) {
-  dialogue.console << kIntroLine << std::endl;
-  prompt(dialogue.console, kHand0Prompt);
+std::optional<Refusal> readAllHands(Dialogue& dialogue) {
+  say(dialogue.console, Said::kOpening);
+  say(dialogue.console, Said::kHand0Prompt);
   if (!skipByteOrderMark(dialogue.in)) {
-    return UnreadValue{Wanted::kCard, ReadError::kNotANumber, 0};
+    return Refusal{Said::kFaceNotANumber, 0, {}};
   }
   if (auto unread = readCards(dialogue, 0, kHandSize)) return unread;
-  if (askYesNo(dialogue, kAskHand1)) {
-    prompt(dialogue.console, kHand1Prompt);
+  if (askYesNo(dialogue, Said::kAskHand1)) {
+    say(dialogue.console, Said::kHand1Prompt);
     if (auto unread = readCards(dialogue, 1, kHandSize)) return unread;
   }
-  if (auto unread = askForDraws(dialogue, 0, kAskDraws0)) return unread;
-  return askForDraws(dialogue, 1, kAskDraws1);
+  if (auto unread = askForDraws(dialogue, 0, Said::kAskDraws0)) return unread;
+  return askForDraws(dialogue, 1, Said::kAskDraws1);
 }
 
 // Writes both lines of a refusal: why, then that the run ends here.
-void printRefusal(std::ostream& console, const std::string& reason) {
-  console << reason << std::endl << kAbortLine << std::endl;
+void printRefusal(std::ostream& console, const Refusal& refusal) {
+  say(console, refusal.reason, refusal.hand, refusal.card);
+  say(console, Said::kAborting);
 }
 
 }  // namespace
 
-std::string unreadLine(Wanted wanted, ReadError error, int hand) {
-  const std::string ofHand = "hand[" + std::to_string(hand) + "]";
-  std::string line =
-      wanted == Wanted::kCard
-          ? "couldn't read a card for " + ofHand + ": "
-          : "couldn't read how many cards " + ofHand + " draws: ";
-  for (const UnreadReason& reason : kUnreadReasons) {
-    if (reason.wanted == wanted && reason.error == error) line += reason.words;
-  }
-  return line;
-}
-
-std::string missingLine(const MissingCard& missing) {
-  return formatCard(missing.card) + " in hand[" + std::to_string(missing.hand) +
-         "] not found in deck!";
+std::string dialogueText(Said said, int hand, const Card& card) {
+  const std::string words = rowOf(said).words;
+  return filledIn(filledIn(words, "{card}", formatCard(card)), "{hand}",
+                  std::to_string(hand));
 }
 
 std::optional<HandsAndDeck> readHands(std::istream& in, std::ostream& console) {
   HandsAndDeck read;
   buildFullDeck(read.deck);
   Dialogue dialogue{in, console, read.hands};
-  if (const std::optional<UnreadValue> unread = readAllHands(dialogue)) {
-    printRefusal(console,
-                 unreadLine(unread->wanted, unread->error, unread->hand));
+  if (const std::optional<Refusal> unread = readAllHands(dialogue)) {
+    printRefusal(console, *unread);
     return std::nullopt;
   }
   if (const std::optional<MissingCard> missing =
           takeStackedCards(read.deck, read.hands)) {
-    printRefusal(console, missingLine(*missing));
+    printRefusal(console,
+                 Refusal{Said::kCardNotFound, missing->hand, missing->card});
     return std::nullopt;
   }
   return read;

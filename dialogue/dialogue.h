@@ -15,39 +15,55 @@
 
 #include "cards/cards.h"
 
-// The line the dialogue opens with, and the prompts it writes, each before
-// the read it waits for.
-inline constexpr char kIntroLine[] = "Enter cards as face suit";
-inline constexpr char kHand0Prompt[] = "hand[0] = ";
-inline constexpr char kAskHand1[] = "stack hand[1] too? (y/n): ";
-inline constexpr char kHand1Prompt[] = "hand[1] = ";
-inline constexpr char kAskDraws0[] = "stack draws for hand[0]? (y/n): ";
-inline constexpr char kAskDraws1[] = "stack draws for hand[1]? (y/n): ";
-inline constexpr char kHowMany[] = "how many? ";
-inline constexpr char kEnterCards[] = "enter the cards: ";
-inline constexpr const char* kPrompts[] = {
-    kHand0Prompt, kAskHand1, kHand1Prompt, kAskDraws0,
-    kAskDraws1,   kHowMany,  kEnterCards,
+// What each text the dialogue prints is for.
+enum class Said {
+  kOpening,
+  kHand0Prompt,
+  kAskHand1,
+  kHand1Prompt,
+  kAskDraws0,
+  kAskDraws1,
+  kHowMany,
+  kEnterCards,
+  kCardInputEnded,
+  kFaceNotANumber,
+  kCountInputEnded,
+  kCountNotANumber,
+  kCardNotFound,
+  kAborting,
 };
 
-// The line that follows the reason of every refusal.
-inline constexpr char kAbortLine[] = "Aborting program";
+// How a text is written: the opening line and a refusal's lines end their
+// line; a prompt has no line end and is flushed before the read it waits for.
+enum class Kind { kOpeningLine, kPrompt, kRefusalLine };
 
-// What the dialogue was reading when a read failed, and why it failed.
-enum class Wanted { kCard, kDrawCount };
-enum class ReadError { kInputEnded, kNotANumber };
-
-// The words that end the line refusing a run for each read that can fail.
-struct UnreadReason {
-  Wanted wanted;
-  ReadError error;
-  const char* words;
+struct DialogueText {
+  Said said;
+  Kind kind;
+  const char* words;  // {hand} is the hand's index, {card} a card's text form
 };
-inline constexpr UnreadReason kUnreadReasons[] = {
-    {Wanted::kCard, ReadError::kInputEnded, "input ended."},
-    {Wanted::kCard, ReadError::kNotANumber, "its face is not a number."},
-    {Wanted::kDrawCount, ReadError::kInputEnded, "input ended."},
-    {Wanted::kDrawCount, ReadError::kNotANumber, "not a number."},
+
+// Every text the dialogue prints. A refusal is a reason, then kAborting.
+inline constexpr DialogueText kDialogueTexts[] = {
+    {Said::kOpening, Kind::kOpeningLine, "Enter cards as face suit"},
+    {Said::kHand0Prompt, Kind::kPrompt, "hand[0] = "},
+    {Said::kAskHand1, Kind::kPrompt, "stack hand[1] too? (y/n): "},
+    {Said::kHand1Prompt, Kind::kPrompt, "hand[1] = "},
+    {Said::kAskDraws0, Kind::kPrompt, "stack draws for hand[0]? (y/n): "},
+    {Said::kAskDraws1, Kind::kPrompt, "stack draws for hand[1]? (y/n): "},
+    {Said::kHowMany, Kind::kPrompt, "how many? "},
+    {Said::kEnterCards, Kind::kPrompt, "enter the cards: "},
+    {Said::kCardInputEnded, Kind::kRefusalLine,
+     "couldn't read a card for hand[{hand}]: input ended."},
+    {Said::kFaceNotANumber, Kind::kRefusalLine,
+     "couldn't read a card for hand[{hand}]: its face is not a number."},
+    {Said::kCountInputEnded, Kind::kRefusalLine,
+     "couldn't read how many cards hand[{hand}] draws: input ended."},
+    {Said::kCountNotANumber, Kind::kRefusalLine,
+     "couldn't read how many cards hand[{hand}] draws: not a number."},
+    {Said::kCardNotFound, Kind::kRefusalLine,
+     "{card} in hand[{hand}] not found in deck!"},
+    {Said::kAborting, Kind::kRefusalLine, "Aborting program"},
 };
 
 // Runs the whole dialogue on `in` and `console`, then writes the deck file at
@@ -68,13 +84,8 @@ struct HandsAndDeck {
 // cannot be read or a card is missing, writes the refusal and returns nothing.
 std::optional<HandsAndDeck> readHands(std::istream& in, std::ostream& console);
 
-// The reason, without its line end, for refusing a run whose card or draw
-// count (`wanted`) for `hand` could not be read because of `error`: what was
-// wanted, then the words of kUnreadReasons.
-std::string unreadLine(Wanted wanted, ReadError error, int hand);
-
-// The reason, without its line end, for refusing a run whose stacked card has
-// no match left in the deck.
-std::string missingLine(const MissingCard& missing);
+// The words of `said` in kDialogueTexts, without a line end, with {hand}
+// and {card} filled in from `hand` and `card`.
+std::string dialogueText(Said said, int hand = 0, const Card& card = {});
 
 #endif  // STACKDECK_DIALOGUE_DIALOGUE_H_

@@ -20,6 +20,7 @@
 #include "cards/cards.h"
 #include "deckfile/deckfile.h"
 #include "dialogue/dialogue.h"
+#include "tests/deck_reader.h"
 
 namespace {
 
@@ -41,8 +42,9 @@ std::size_t skipPrompts(const std::string& console, std::size_t at,
   last.clear();
   for (bool found = true; found;) {
     found = false;
-    for (const std::string prompt : kPrompts) {
-      if (startsWith(console, at, prompt)) {
+    for (const DialogueText& text : kDialogueTexts) {
+      const std::string prompt = text.words;
+      if (text.kind == Kind::kPrompt && startsWith(console, at, prompt)) {
         at += prompt.size();
         last = prompt;
         found = true;
@@ -60,8 +62,10 @@ bool endsWith(const std::string& text, const std::string& suffix) {
 // True when `prompts` end as those of a dialogue that read every card and
 // count: at hand[1]'s draws question, or where its cards were asked for.
 bool askedForEverything(const std::string& prompts) {
-  return endsWith(prompts, kAskDraws1) ||
-         endsWith(prompts, std::string(kAskDraws1) + kHowMany + kEnterCards);
+  const std::string lastQuestion = dialogueText(Said::kAskDraws1);
+  return endsWith(prompts, lastQuestion) ||
+         endsWith(prompts, lastQuestion + dialogueText(Said::kHowMany) +
+                               dialogueText(Said::kEnterCards));
 }
 
 // Checks that `line` names a card missing from hand[0] or hand[1].
@@ -70,7 +74,8 @@ void checkNotFoundLine(const std::string& line) {
   Card named{};
   text >> named.face >> named.suit;
   require(static_cast<bool>(text), "a refusal line starts with a card");
-  require(line == missingLine({named, 0}) || line == missingLine({named, 1}),
+  require(line == dialogueText(Said::kCardNotFound, 0, named) ||
+              line == dialogueText(Said::kCardNotFound, 1, named),
           "a refusal line names one card's text form and hand 0 or 1");
 }
 
@@ -79,16 +84,21 @@ void checkNotFoundLine(const std::string& line) {
 bool checkFailedReadLine(const std::string& line,
                          const std::string& lastPrompt) {
   for (const int hand : {0, 1}) {
-    for (const UnreadReason& reason : kUnreadReasons) {
-      if (line != unreadLine(reason.wanted, reason.error, hand)) continue;
-      if (reason.wanted == Wanted::kCard) {
-        require(lastPrompt == (hand == 0 ? kHand0Prompt : kHand1Prompt) ||
-                    lastPrompt == kEnterCards,
-                "a card that cannot be read follows a prompt for cards");
-      } else {
-        require(lastPrompt == kHowMany,
-                "a count that cannot be read follows the prompt for it");
-      }
+    const std::string cardsPrompt =
+        dialogueText(hand == 0 ? Said::kHand0Prompt : Said::kHand1Prompt);
+    const bool afterCardsPrompt = lastPrompt == cardsPrompt ||
+                                  lastPrompt == dialogueText(Said::kEnterCards);
+    const bool afterCountPrompt = lastPrompt == dialogueText(Said::kHowMany);
+    for (const Said card : {Said::kCardInputEnded, Said::kFaceNotANumber}) {
+      if (line != dialogueText(card, hand)) continue;
+      require(afterCardsPrompt,
+              "a card that cannot be read follows a prompt for cards");
+      return true;
+    }
+    for (const Said count : {Said::kCountInputEnded, Said::kCountNotANumber}) {
+      if (line != dialogueText(count, hand)) continue;
+      require(afterCountPrompt,
+              "a count that cannot be read follows the prompt for it");
       return true;
     }
   }
@@ -99,7 +109,7 @@ bool checkFailedReadLine(const std::string& line,
 // couldn't-read or a not-found line, then Aborting program. Returns whether it
 // was a couldn't-read line.
 bool checkRefusal(const std::string& rest, const std::string& lastPrompt) {
-  const std::string abort = "\n" + std::string(kAbortLine) + "\n";
+  const std::string abort = "\n" + dialogueText(Said::kAborting) + "\n";
   require(
       rest.size() > abort.size() && rest.compare(rest.size() - abort.size(),
                                                  std::string::npos, abort) == 0,
@@ -112,44 +122,22 @@ bool checkRefusal(const std::string& rest, const std::string& lastPrompt) {
   return false;
 }
 
-// Parses a layout into its entries, marking hand[0]'s; checks its shape.
-std::string hand0Entries(const std::string& layout,
-                         std::set<std::pair<char, int>>& seen) {
-  std::string hand0;
-  std::size_t at = 0;
-  while (at < layout.size()) {
-    if (layout[at] == '\n') {
-      ++at;
-      continue;
-    }
-    std::size_t end = at;
-    while (end < layout.size() && layout[end] != ' ') ++end;
-    require(end + 2 < layout.size(), "an entry has a face and a suit");
-    const Card card{layout[end + 1],
-                    std::atoi(layout.substr(at, end - at).c_str())};
-    require(formatCard(card) == layout.substr(at, end + 2 - at),
-            "an entry is a card's text form");
-    require(seen.insert({card.suit, card.face}).second,
-            "every card appears once");
-    at = end + 2;
-    if (startsWith(layout, at, "  ")) {
-      hand0 += formatCard(card) + ",";
-      at += 2;
-    } else {
-      require(layout[at] == '\n', "an entry ends in two spaces or a line end");
-      ++at;
-    }
-  }
-  return hand0;
-}
-
 void checkLayout(const HandsAndDeck& stacked) {
   std::ostringstream layout;
   require(
       writeDealingOrder(layout, stacked.hands, stacked.deck) == kFullDeckSize,
       "a written layout counts 52 entries");
+  const ReadDeck deck = readDeck(layout.str());
+  require(deck.fault.empty(),
+          "every entry is a card's text form, then two "
+          "spaces or a line end");
   std::set<std::pair<char, int>> seen;
-  const std::string hand0 = hand0Entries(layout.str(), seen);
+  std::string hand0;
+  for (const DeckEntry& entry : deck.entries) {
+    require(seen.insert({entry.card.suit, entry.card.face}).second,
+            "every card appears once");
+    if (entry.hand0) hand0 += formatCard(entry.card) + ",";
+  }
   CardList fullDeck;
   buildFullDeck(fullDeck);
   require(seen.size() == fullDeck.size(), "the layout holds 52 entries");
@@ -172,7 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   std::ostringstream console;
   const std::optional<HandsAndDeck> stacked = readHands(in, console);
   const std::string shown = console.str();
-  const std::string intro = std::string(kIntroLine) + "\n";
+  const std::string intro = dialogueText(Said::kOpening) + "\n";
   require(startsWith(shown, 0, intro), "the dialogue opens with its line");
   std::string lastPrompt;
   const std::size_t afterPrompts = skipPrompts(shown, intro.size(), lastPrompt);
@@ -204,7 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   require(startsWith(session, 0, shown),
           "the same input gives the same dialogue");
   const std::string report =
-      std::to_string(kFullDeckSize) + kWrittenAfterCount + "\n\n";
+      reportLine(Reported::kWritten, kFullDeckSize) + "\n\n";
   require(session == shown + (stacked ? report : ""),
           "a run reports 52 cards written, or only its refusal");
   return 0;

@@ -82,7 +82,9 @@ std::vector<Transcript> transcriptsIn(const std::string& text, bool manual) {
 // its last prompt; nothing is typed on a line without a prompt.
 std::pair<std::string, std::string> shownAndTyped(const std::string& line) {
   std::size_t typedFrom = std::string::npos;
-  for (const std::string prompt : kPrompts) {
+  for (const DialogueText& text : kDialogueTexts) {
+    if (text.kind != Kind::kPrompt) continue;
+    const std::string prompt = text.words;
     const std::size_t at = line.rfind(prompt);
     if (at != std::string::npos &&
         (typedFrom == std::string::npos || at + prompt.size() > typedFrom)) {

@@ -1,13 +1,10 @@
 // Reads deck files as a game does, by the layout's rule, and fails where a
-// file breaks it: on the deck of every session fixture and on thousands of
-// stackings made from a fixed seed, hand[0] with 7 to 52 cards and hand[1]
-// with or without its seven among them.
+// file breaks it: on thousands of stackings made from a fixed seed, hand[0]
+// with 7 to 52 cards and hand[1] with or without its seven among them.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -15,57 +12,14 @@
 
 #include "cards/cards.h"
 #include "deckfile/deckfile.h"
-#include "dialogue/dialogue.h"
 #include "tests/card_text.h"
-#include "tests/test_files.h"
-
-namespace fs = std::filesystem;
+#include "tests/deck_reader.h"
 
 namespace {
-
-// An entry as a game reads it: the card, and whether two spaces follow it.
-struct Entry {
-  Card card;
-  bool hand0;
-};
-
-// The entries of a deck file, face then suit, each noted as followed by two
-// spaces or not; empty lines are counted, not entries.
-struct ReadDeck {
-  std::vector<Entry> entries;
-  int emptyLines = 0;
-  std::optional<std::size_t> emptyLineAfterEntry;  // 1-based
-};
-
-ReadDeck readDeck(const std::string& file) {
-  ReadDeck deck;
-  std::istringstream in(file);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty()) {
-      ++deck.emptyLines;
-      deck.emptyLineAfterEntry = deck.entries.size();
-      continue;
-    }
-    std::istringstream text(line);
-    Entry entry{};
-    while (text >> entry.card.face >> entry.card.suit) {
-      entry.hand0 = text.peek() == ' ';
-      if (entry.hand0) {
-        EXPECT_EQ(text.get(), ' ');
-        EXPECT_EQ(text.get(), ' ') << "one space after an entry: " << line;
-      }
-      deck.entries.push_back(entry);
-    }
-    EXPECT_TRUE(text.eof()) << "not an entry: " << line;
-  }
-  return deck;
-}
 
 // What a run stacked, and the layout it wrote.
 struct Stacking {
   Hands hands;
-  bool hand1Dealt;  // hand[1]'s seven cards were stacked
   std::string layout;
 };
 
@@ -84,7 +38,8 @@ CardList unclaimedCards(const Hands& hands) {
 // Checks every point of the layout's rule on one stacking.
 void expectTheLayoutHolds(const Stacking& stacking) {
   const ReadDeck deck = readDeck(stacking.layout);
-  const std::vector<Entry>& entries = deck.entries;
+  EXPECT_EQ(deck.fault, "");
+  const std::vector<DeckEntry>& entries = deck.entries;
   ASSERT_EQ(entries.size(), 52u);
   const CardList& hand0 = stacking.hands[0];
   const CardList& hand1 = stacking.hands[1];
@@ -92,7 +47,7 @@ void expectTheLayoutHolds(const Stacking& stacking) {
   // Entries followed by two spaces: hand[0]'s, as typed.
   CardList marked;
   CardList others;
-  for (const Entry& entry : entries) {
+  for (const DeckEntry& entry : entries) {
     (entry.hand0 ? marked : others).push_back(entry.card);
   }
   EXPECT_EQ(textOf(marked), textOf(hand0));
@@ -102,16 +57,11 @@ void expectTheLayoutHolds(const Stacking& stacking) {
   hand1ThenRest.splice(hand1ThenRest.end(), unclaimedCards(stacking.hands));
   EXPECT_EQ(textOf(others), textOf(hand1ThenRest));
 
-  // Alternation while both kinds last, then the kind that is left.
+  // The whole file, byte for byte: while both kinds last they alternate,
+  // hand[0]'s first, then the kind that is left follows; each entry with the
+  // bytes that follow it.
   const std::size_t n = hand0.size();
   const std::size_t m = std::min(n, 52 - n);
-  for (std::size_t entry = 1; entry <= entries.size(); ++entry) {
-    const bool expected = entry <= 2 * m ? entry % 2 == 1 : n > m;
-    EXPECT_EQ(entries[entry - 1].hand0, expected) << "entry " << entry;
-  }
-
-  // The whole file, byte for byte: the entries as the rule places them, each
-  // with the bytes that follow it.
   std::string bytes;
   auto nextOfHand0 = hand0.begin();
   auto nextOfOthers = hand1ThenRest.begin();
@@ -123,38 +73,12 @@ void expectTheLayoutHolds(const Stacking& stacking) {
     if (ofHand0 && nextOfHand0 == hand0.end()) bytes += '\n';
   }
   EXPECT_EQ(stacking.layout, bytes);
-  const auto lines =
-      std::count(stacking.layout.begin(), stacking.layout.end(), '\n');
-  if (n == 7 && hand1.size() == (stacking.hand1Dealt ? 7u : 0u)) {
-    EXPECT_EQ(lines, 47);
-  }
-  if (n == 52) {
-    EXPECT_EQ(lines, 2);
-  }
 
-  // The opening deal and the empty line.
+  // The empty line, after entry 14 unless the other entries run out first.
   if (n <= 45) {
-    auto nextMarked = marked.begin();
-    auto nextOther = others.begin();
-    for (std::size_t entry = 1; entry <= 14; ++entry) {
-      const Card& dealt = entry % 2 == 1 ? *nextMarked++ : *nextOther++;
-      EXPECT_EQ(formatCard(entries[entry - 1].card), formatCard(dealt))
-          << "entry " << entry;
-    }
-    EXPECT_EQ(deck.emptyLines, 1);
-    EXPECT_EQ(deck.emptyLineAfterEntry, 14u);
+    EXPECT_EQ(deck.emptyLinesAfter, std::vector<std::size_t>{14});
   } else {
-    EXPECT_EQ(deck.emptyLines, 0);
-  }
-
-  // hand[1]'s draws without its seven cards: its opening hand.
-  if (!stacking.hand1Dealt) {
-    std::size_t entry = 2;
-    for (const Card& draw : hand1) {
-      if (entry > 14) break;
-      EXPECT_EQ(formatCard(entries[entry - 1].card), formatCard(draw));
-      entry += 2;
-    }
+    EXPECT_EQ(deck.emptyLinesAfter, std::vector<std::size_t>{});
   }
 
   // Dealing the entries one for each hand in turn.
@@ -172,25 +96,6 @@ void expectTheLayoutHolds(const Stacking& stacking) {
   EXPECT_EQ(allInTheirHands, n <= 26 && hand1.size() <= n);
 }
 
-TEST(DeckFileLayout, FindsEachHandsCardsInEveryFixtureDeck) {
-  int decks = 0;
-  for (const auto& file : fs::directory_iterator(STACKDECK_FIXTURES)) {
-    const fs::path& input = file.path();
-    const fs::path deckPath = fs::path(input).replace_extension(".deck");
-    if (input.extension() != ".input" || !fs::exists(deckPath)) continue;
-    SCOPED_TRACE(deckPath.filename().string());
-    std::istringstream in(readFile(input));
-    std::ostringstream console;
-    const std::optional<HandsAndDeck> stacked = readHands(in, console);
-    ASSERT_TRUE(stacked.has_value());
-    const bool hand1Dealt =
-        console.str().find(kHand1Prompt) != std::string::npos;
-    expectTheLayoutHolds({stacked->hands, hand1Dealt, readFile(deckPath)});
-    ++decks;
-  }
-  EXPECT_GE(decks, 8);
-}
-
 // Stackings of every size of hand[0], from a fixed seed: a shuffled deck
 // shared out between the hands, hand[1] with or without its seven cards.
 TEST(DeckFileLayout, FindsEachHandsCardsInThousandsOfStackings) {
@@ -206,7 +111,7 @@ TEST(DeckFileLayout, FindsEachHandsCardsInThousandsOfStackings) {
       const bool hand1Dealt = left >= 7 && random() % 2 == 0;
       const std::size_t least = hand1Dealt ? 7 : 0;
       const std::size_t n1 = least + random() % (left - least + 1);
-      Stacking stacking{{}, hand1Dealt, ""};
+      Stacking stacking{{}, ""};
       for (std::size_t card = 0; card < n + n1; ++card) {
         stacking.hands[card < n ? 0 : 1].push_back(cards[card]);
       }

@@ -1,14 +1,18 @@
-// Holds the manual page's lists against the program's texts, both ways:
-// DESCRIPTION's dialogue against the opening line and the prompts, and
-// DIAGNOSTICS against every message. An entry of a list is the tag of a .TP
-// paragraph: its bold parts are the text, and its italic parts stand for the
-// hand (N) or a card (card).
+// Holds the manual page's entries against the program's tables of texts,
+// both ways: DESCRIPTION's against the dialogue's opening line and prompts,
+// DIAGNOSTICS' against every line that refuses a run or reports on the deck
+// file, and FILES' against the deck file's name. Also holds them against
+// every text the consoles of the session fixtures show. An entry is the tag
+// of a .TP paragraph: its bold parts are literal text, and an italic N or
+// card stands for a hand's index or a card's text form.
 
 #include "tests/manual_page.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,28 +22,13 @@
 #include "dialogue/dialogue.h"
 #include "tests/test_files.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
-// The cards the not-found messages are checked with.
-const Card kNamedCards[] = {{'S', 14}, {'X', -3}};
-
-// Every line the program prints that is not a prompt.
-std::vector<std::string> messages() {
-  std::vector<std::string> lines;
-  for (const UnreadReason& reason : kUnreadReasons) {
-    for (const int hand : {0, 1}) {
-      lines.push_back(unreadLine(reason.wanted, reason.error, hand));
-    }
-  }
-  for (const Card& card : kNamedCards) {
-    for (const int hand : {0, 1}) lines.push_back(missingLine({card, hand}));
-  }
-  lines.push_back(kAbortLine);
-  lines.push_back(std::to_string(kFullDeckSize) + kWrittenAfterCount);
-  lines.push_back(kCannotOpenLine);
-  lines.push_back(kCannotWriteLine);
-  return lines;
-}
+// How the program's tables write the hand's index and a card's text form.
+constexpr char kHand[] = "{hand}";
+constexpr char kCard[] = "{card}";
 
 // The arguments of a manual page macro line: quoted or blank-separated.
 std::vector<std::string> macroArguments(const std::string& line) {
@@ -61,42 +50,25 @@ std::vector<std::string> macroArguments(const std::string& line) {
   return arguments;
 }
 
-// Every text a tag line such as `.BI "couldn't read ... hand[" N "]: ..."`
-// stands for: its bold parts as they read, N each hand, card each of
-// kNamedCards in its text form.
-std::vector<std::string> textsOf(const std::string& tag) {
+// The text a tag line such as `.BI "couldn't read ... hand[" N "]: ..."`
+// stands for, as the program's tables write it: its bold parts as they
+// read, N as {hand}, card as {card}.
+std::string entryText(const std::string& tag) {
   const std::string macro = tag.substr(0, tag.find(' '));
   const std::vector<std::string> parts = macroArguments(tag);
-  std::vector<std::string> texts = {""};
+  std::string text;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const bool italic = macro == ".I" || (macro == ".BI" && i % 2 == 1) ||
                         (macro == ".IB" && i % 2 == 0);
-    const std::string part = asItReads(parts[i]);
-    std::vector<std::string> values;
-    if (!italic) {
-      values = {(macro == ".B" && i > 0 ? " " : "") + part};
-    } else {
-      // A blank after a placeholder is part of the text.
-      const std::size_t end = part.find_last_not_of(' ') + 1;
-      const std::string name = part.substr(0, end);
-      const std::string blanks = part.substr(end);
-      if (name == "N") {
-        values = {"0" + blanks, "1" + blanks};
-      } else if (name == "card") {
-        for (const Card& card : kNamedCards) {
-          values.push_back(formatCard(card) + blanks);
-        }
-      } else {
-        ADD_FAILURE() << "an entry stands for something unknown: " << tag;
-      }
-    }
-    std::vector<std::string> longer;
-    for (const std::string& text : texts) {
-      for (const std::string& value : values) longer.push_back(text + value);
-    }
-    texts = longer;
+    std::string part = asItReads(parts[i]);
+    // A blank after a placeholder is part of the text.
+    const std::size_t end = part.find_last_not_of(' ') + 1;
+    const std::string name = part.substr(0, end);
+    if (italic && name == "N") part = kHand + part.substr(end);
+    if (italic && name == "card") part = kCard + part.substr(end);
+    text += (macro == ".B" && i > 0 ? " " : "") + part;
   }
-  return texts;
+  return text;
 }
 
 // The tags of the .TP paragraphs of the manual page's `section`.
@@ -114,38 +86,115 @@ std::vector<std::string> tagsIn(const std::string& section) {
   return tags;
 }
 
-// Fails for each of `texts` that no tag of `section` stands for, and for
-// each tag that stands for none of them.
+// The texts of the entries of `section`.
+std::vector<std::string> entriesIn(const std::string& section) {
+  std::vector<std::string> entries;
+  for (const std::string& tag : tagsIn(section)) {
+    entries.push_back(entryText(tag));
+  }
+  return entries;
+}
+
+// Fails for each of `texts` that no entry of `section` stands for, and for
+// each entry that stands for none of them.
 void expectEntryForEachAndNoOther(const std::string& section,
                                   const std::vector<std::string>& texts) {
-  const std::vector<std::string> tags = tagsIn(section);
-  ASSERT_FALSE(tags.empty())
+  const std::vector<std::string> entries = entriesIn(section);
+  ASSERT_FALSE(entries.empty())
       << "the manual page has no " << section << " entries";
-  std::vector<bool> tagUsed(tags.size(), false);
   for (const std::string& text : texts) {
-    bool found = false;
-    for (std::size_t i = 0; i < tags.size(); ++i) {
-      const std::vector<std::string> meant = textsOf(tags[i]);
-      if (std::find(meant.begin(), meant.end(), text) != meant.end()) {
-        found = tagUsed[i] = true;
+    EXPECT_NE(std::find(entries.begin(), entries.end(), text), entries.end())
+        << "the manual page's " << section << " has no entry for: " << text;
+  }
+  for (const std::string& entry : entries) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), entry), texts.end())
+        << "the manual page's " << section
+        << " has an entry for nothing the program prints: " << entry;
+  }
+}
+
+// The texts of the dialogue's table that are, or are not, refusal lines.
+std::vector<std::string> dialogueTexts(bool refusals) {
+  std::vector<std::string> texts;
+  for (const DialogueText& text : kDialogueTexts) {
+    if ((text.kind == Kind::kRefusalLine) == refusals) {
+      texts.push_back(text.words);
+    }
+  }
+  return texts;
+}
+
+// A pattern for the texts `entries` stand for, {hand} as 0 or 1 and {card}
+// as a card's text form.
+std::regex patternFor(const std::vector<std::string>& entries) {
+  std::string pattern;
+  for (const std::string& entry : entries) {
+    pattern += pattern.empty() ? "(?:" : "|(?:";
+    for (std::size_t at = 0; at < entry.size(); ++at) {
+      if (entry.compare(at, sizeof kHand - 1, kHand) == 0) {
+        pattern += "[01]";
+        at += sizeof kHand - 2;
+      } else if (entry.compare(at, sizeof kCard - 1, kCard) == 0) {
+        pattern += "-?[0-9]+ [\\s\\S]";
+        at += sizeof kCard - 2;
+      } else {
+        if (std::string(".^$|()[]{}*+?\\/").find(entry[at]) !=
+            std::string::npos) {
+          pattern += '\\';
+        }
+        pattern += entry[at];
       }
     }
-    EXPECT_TRUE(found) << section << " has no entry for: " << text;
+    pattern += ')';
   }
-  for (std::size_t i = 0; i < tags.size(); ++i) {
-    EXPECT_TRUE(tagUsed[i])
-        << section << " has an entry for nothing printed: " << tags[i];
-  }
+  return std::regex(pattern);
 }
 
 TEST(ManualPage, HasADescriptionEntryForEveryPromptAndNoOther) {
-  std::vector<std::string> texts = {kIntroLine};
-  texts.insert(texts.end(), std::begin(kPrompts), std::end(kPrompts));
-  expectEntryForEachAndNoOther("DESCRIPTION", texts);
+  expectEntryForEachAndNoOther("DESCRIPTION", dialogueTexts(false));
 }
 
 TEST(ManualPage, HasADiagnosticsEntryForEveryMessageAndNoOther) {
-  expectEntryForEachAndNoOther("DIAGNOSTICS", messages());
+  std::vector<std::string> messages = dialogueTexts(true);
+  for (const ReportText& text : kReportTexts) {
+    messages.push_back(reportLine(text.reported, kFullDeckSize));
+  }
+  expectEntryForEachAndNoOther("DIAGNOSTICS", messages);
+}
+
+TEST(ManualPage, NamesTheDeckFileInFiles) {
+  expectEntryForEachAndNoOther("FILES", {kDeckFileName});
+}
+
+// Every console of the fixtures is texts with entries, line ends between
+// them. A text without one is named: as a message where it ends its line,
+// otherwise as a prompt.
+TEST(ManualPage, HasAnEntryForEveryTextTheFixturesShow) {
+  std::vector<std::string> entries = entriesIn("DESCRIPTION");
+  const std::vector<std::string> messages = entriesIn("DIAGNOSTICS");
+  entries.insert(entries.end(), messages.begin(), messages.end());
+  const std::regex known = patternFor(entries);
+  int consoles = 0;
+  for (const auto& file :
+       fs::recursive_directory_iterator(STACKDECK_FIXTURES)) {
+    if (file.path().extension() != ".console" || file.is_symlink()) continue;
+    ++consoles;
+    // What no entry stands for, each known text cut out as a \x01.
+    const std::string rest =
+        std::regex_replace(readFile(file.path()), known, "\x01");
+    for (std::size_t at = 0; at < rest.size();) {
+      const std::size_t end =
+          std::min(rest.find_first_of("\x01\n", at), rest.size());
+      if (end > at) {
+        const bool endsLine = end < rest.size() && rest[end] == '\n';
+        ADD_FAILURE() << file.path().filename() << ": the manual page's "
+                      << (endsLine ? "DIAGNOSTICS" : "DESCRIPTION")
+                      << " has no entry for: " << rest.substr(at, end - at);
+      }
+      at = end + 1;
+    }
+  }
+  EXPECT_GT(consoles, 0);
 }
 
 }  // namespace

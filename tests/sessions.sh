@@ -11,7 +11,8 @@
 #   directory in the deck file's way, a deck file that cannot be written or is
 #   cut short, a failing standard output, and standard input that cannot be
 #   read.
-# The deck file's name is the program's, read from deckfile/deckfile.h.
+# The deck file's name is the one file a fixture's run that is not refused
+# writes in an empty working directory.
 # Usage: tests/sessions.sh [--crlf] [--quiet] [--launcher COMMAND] [--only NAME] [--update] LABEL EXE FIXTURES [MORE...]
 #   --crlf      every line end of the console and the deck file is CR LF
 #   --quiet     prints only the sessions that fail, and the count
@@ -29,19 +30,8 @@
 #               with 1 and writes one) changes nothing and fails.
 # EXE without a slash is the program of that name on PATH.
 set -euo pipefail
+shopt -s extglob nullglob
 here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
-
-# deck_file_name: the name of the deck file, from the program's constant.
-deck_file_name() {
-  local name
-  name=$(sed -n 's/^\(inline \)\{0,1\}constexpr char kDeckFileName\[\] = "\(.*\)";$/\2/p' \
-    "$here/../deckfile/deckfile.h")
-  [[ -n $name ]] || {
-    echo "deckfile/deckfile.h defines no kDeckFileName" >&2
-    exit 2
-  }
-  echo "$name"
-}
 
 line_ends=lf
 quiet=
@@ -73,8 +63,7 @@ more=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The deck file a run writes, and what a run may write before a failure.
-deck_name=$(deck_file_name)
+# What a run may write to a file before a failure.
 file_size_limit=200
 
 # expected FILE: the bytes of FILE with the line ends the executable writes.
@@ -108,6 +97,17 @@ run() {
   ) || status=$?
   echo "$status"
 }
+
+# The deck file's name, from a run of the first fixture that has a deck.
+decks=("$fixtures"/*.deck)
+mkdir "$work/name"
+run "$work/name" "${decks[0]%.deck}.input" "" >/dev/null
+names_written=("$work/name"/!(console|errors))
+[[ ${#names_written[@]} -eq 1 && -f ${names_written[0]} ]] || {
+  echo "the run of $(basename "${decks[0]%.deck}.input") wrote no one deck file" >&2
+  exit 2
+}
+deck_name=$(basename "${names_written[0]}")
 
 # session NAME INPUT CONSOLE STATUS DECK [SETUP [ARGUMENT...]]: runs the
 # executable on INPUT with ARGUMENTs and writes what does not match to

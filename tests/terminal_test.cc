@@ -19,11 +19,11 @@ namespace {
 // What the terminal shows of a run's refusal for a card of `hand` cut short
 // by Ctrl-D, and of its report.
 std::string inputEndedIn(int hand) {
-  return onTerminal(unreadLine(Wanted::kCard, ReadError::kInputEnded, hand) +
-                    "\n" + kAbortLine + "\n");
+  return onTerminal(dialogueText(Said::kCardInputEnded, hand) + "\n" +
+                    dialogueText(Said::kAborting) + "\n");
 }
 const std::string kReport =
-    onTerminal("52" + std::string(kWrittenAfterCount) + "\n\n");
+    onTerminal(reportLine(Reported::kWritten, 52) + "\n\n");
 
 // A prompt to wait for and the keys to type once it is shown.
 struct Step {
@@ -60,31 +60,38 @@ struct EndOfInputCase {
 TEST(Terminal, CtrlDAndCtrlCEndTheRunPromptly) {
   const std::vector<EndOfInputCase> cases = {
       {"inside hand[0]",
-       {{kHand0Prompt, "14 S 13 S\n\x04"}},
+       {{dialogueText(Said::kHand0Prompt), "14 S 13 S\n\x04"}},
        inputEndedIn(0),
        1},
       {"inside hand[1]",
-       {{kHand0Prompt, "14 S 13 S 12 S 11 S 10 S 9 S 8 S\n"},
-        {kAskHand1, "y\n"},
-        {kHand1Prompt, "14 H 13 H\n\x04"}},
+       {{dialogueText(Said::kHand0Prompt),
+         "14 S 13 S 12 S 11 S 10 S 9 S 8 S\n"},
+        {dialogueText(Said::kAskHand1), "y\n"},
+        {dialogueText(Said::kHand1Prompt), "14 H 13 H\n\x04"}},
        inputEndedIn(1),
        1},
       {"at a question",
-       {{kHand0Prompt, "14 S 13 S 12 S 11 S 10 S 9 S 8 S\n"},
-        {kAskHand1, "\x04"}},
-       std::string(kAskDraws0) + kAskDraws1 + kReport,
+       {{dialogueText(Said::kHand0Prompt),
+         "14 S 13 S 12 S 11 S 10 S 9 S 8 S\n"},
+        {dialogueText(Said::kAskHand1), "\x04"}},
+       dialogueText(Said::kAskDraws0) + dialogueText(Said::kAskDraws1) +
+           kReport,
        0},
       {"second Ctrl-D after text on the line",
-       {{kHand0Prompt, "14 S 13 S\x04\x04"}},
+       {{dialogueText(Said::kHand0Prompt), "14 S 13 S\x04\x04"}},
        inputEndedIn(0),
        1},
       {"one Ctrl-D after text on the line reads on",
-       {{kHand0Prompt, "14 S 13 S\x04"},
+       {{dialogueText(Said::kHand0Prompt), "14 S 13 S\x04"},
         {"", "12 S 11 S 10 S 9 S 8 S\n"},
-        {kAskHand1, "\x04"}},
-       std::string(kAskDraws0) + kAskDraws1 + kReport,
+        {dialogueText(Said::kAskHand1), "\x04"}},
+       dialogueText(Said::kAskDraws0) + dialogueText(Said::kAskDraws1) +
+           kReport,
        0},
-      {"Ctrl-C", {{kHand0Prompt, "\x03"}}, "", 128 + SIGINT},
+      {"Ctrl-C",
+       {{dialogueText(Said::kHand0Prompt), "\x03"}},
+       "",
+       128 + SIGINT},
   };
   const std::string earlier = "an earlier deck\n";
   for (const EndOfInputCase& c : cases) {
