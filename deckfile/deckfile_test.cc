@@ -2,54 +2,130 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/card_text.h"
+#include "tests/deck_reader.h"
+
+// The layout read as a game reads it, and byte for byte, on thousands of
+// stackings made from a fixed seed: hand[0] with 7 to 52 cards and hand[1]
+// with or without its seven among them.
 
 namespace {
 
-struct LayoutCase {
-  const char* name;
-  const char* hand0;
-  const char* hand1;
-  const char* deck;
-  const char* layout;
+// What a run stacked, and the layout it wrote.
+struct Stacking {
+  Hands hands;
+  std::string layout;
 };
 
-TEST(WriteDealingOrder, AlternatesHand0WithHand1ThenTheDeck) {
-  const std::vector<LayoutCase> cases = {
-      {"nothing to write", "", "", "", ""},
-      {"hand[0] alone", "2 H 3 H", "", "", "2 H  3 H  \n"},
-      {"deck alone", "", "", "2 H 3 H", "2 H\n3 H\n"},
-      {"the deck fills in once hand[1] runs out", "2 H 3 H 4 H", "5 H",
-       "6 H 7 H 8 H", "2 H  5 H\n3 H  6 H\n4 H  \n7 H\n8 H\n"},
-      {"hand[1] longer than hand[0]", "2 H", "3 H 4 H", "5 H",
-       "2 H  \n3 H\n4 H\n5 H\n"},
-      {"14th entry on hand[0]'s last card", "2 H 3 H 4 H 5 H 6 H 7 H 8 H 9 H",
-       "2 D 3 D 4 D 5 D 6 D 7 D", "",
-       "2 H  2 D\n3 H  3 D\n4 H  4 D\n5 H  5 D\n6 H  6 D\n7 H  7 D\n"
-       "8 H  9 H  \n\n"},
-      {"14th entry on hand[0] before its last card",
-       "2 H 3 H 4 H 5 H 6 H 7 H 8 H 9 H 10 H", "2 D 3 D 4 D 5 D 6 D 7 D", "",
-       "2 H  2 D\n3 H  3 D\n4 H  4 D\n5 H  5 D\n6 H  6 D\n7 H  7 D\n"
-       "8 H  9 H  \n10 H  \n"},
-      {"14th entry on the deck", "", "",
-       "2 H 3 H 4 H 5 H 6 H 7 H 8 H 9 H 10 H 11 H 12 H 13 H 14 H 2 D 3 D",
-       "2 H\n3 H\n4 H\n5 H\n6 H\n7 H\n8 H\n9 H\n10 H\n11 H\n12 H\n13 H\n14 H\n"
-       "2 D\n\n3 D\n"},
-      {"typed cards keep their text", "-3 X", "0 h", "", "-3 X  \n0 h\n"},
-  };
-  for (const LayoutCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    const Hands hands = {cardsFrom(c.hand0), cardsFrom(c.hand1)};
-    const CardList deck = cardsFrom(c.deck);
-    std::ostringstream out;
-    const std::int32_t entries = writeDealingOrder(out, hands, deck);
-    EXPECT_EQ(out.str(), c.layout);
-    EXPECT_EQ(entries, static_cast<std::int32_t>(
-                           hands[0].size() + hands[1].size() + deck.size()));
+// The full deck in its fixed order without the cards of `hands`.
+CardList unclaimedCards(const Hands& hands) {
+  CardList deck;
+  buildFullDeck(deck);
+  deck.remove_if([&hands](const Card& card) {
+    return std::any_of(hands.begin(), hands.end(), [&card](const CardList& h) {
+      return std::find(h.begin(), h.end(), card) != h.end();
+    });
+  });
+  return deck;
+}
+
+// Checks every point of the layout's rule on one stacking.
+void expectTheLayoutHolds(const Stacking& stacking) {
+  const ReadDeck deck = readDeck(stacking.layout);
+  EXPECT_EQ(deck.fault, "");
+  const std::vector<DeckEntry>& entries = deck.entries;
+  ASSERT_EQ(entries.size(), 52u);
+  const CardList& hand0 = stacking.hands[0];
+  const CardList& hand1 = stacking.hands[1];
+
+  // Entries followed by two spaces: hand[0]'s, as typed.
+  CardList marked;
+  CardList others;
+  for (const DeckEntry& entry : entries) {
+    (entry.hand0 ? marked : others).push_back(entry.card);
+  }
+  EXPECT_EQ(textOf(marked), textOf(hand0));
+
+  // The others: hand[1]'s cards, then the unclaimed ones in fixed order.
+  CardList hand1ThenRest = hand1;
+  hand1ThenRest.splice(hand1ThenRest.end(), unclaimedCards(stacking.hands));
+  EXPECT_EQ(textOf(others), textOf(hand1ThenRest));
+
+  // The whole file, byte for byte: while both kinds last they alternate,
+  // hand[0]'s first, then the kind that is left follows; each entry with the
+  // bytes that follow it.
+  const std::size_t n = hand0.size();
+  const std::size_t m = std::min(n, 52 - n);
+  std::string bytes;
+  auto nextOfHand0 = hand0.begin();
+  auto nextOfOthers = hand1ThenRest.begin();
+  for (std::size_t entry = 1; entry <= 52; ++entry) {
+    const bool ofHand0 = entry <= 2 * m ? entry % 2 == 1 : n > m;
+    bytes += formatCard(ofHand0 ? *nextOfHand0++ : *nextOfOthers++);
+    bytes += ofHand0 ? "  " : "\n";
+    if (entry == 14) bytes += '\n';
+    if (ofHand0 && nextOfHand0 == hand0.end()) bytes += '\n';
+  }
+  EXPECT_EQ(stacking.layout, bytes);
+
+  // The empty line, after entry 14 unless the other entries run out first.
+  if (n <= 45) {
+    EXPECT_EQ(deck.emptyLinesAfter, std::vector<std::size_t>{14});
+  } else {
+    EXPECT_EQ(deck.emptyLinesAfter, std::vector<std::size_t>{});
+  }
+
+  // Dealing the entries one for each hand in turn.
+  Hands dealt;
+  for (std::size_t entry = 1; entry <= entries.size(); ++entry) {
+    dealt[(entry - 1) % 2].push_back(entries[entry - 1].card);
+  }
+  bool allInTheirHands = true;
+  for (int hand = 0; hand < 2; ++hand) {
+    for (const Card& card : stacking.hands[hand]) {
+      const CardList& got = dealt[hand];
+      allInTheirHands &= std::find(got.begin(), got.end(), card) != got.end();
+    }
+  }
+  EXPECT_EQ(allInTheirHands, n <= 26 && hand1.size() <= n);
+}
+
+// Stackings of every size of hand[0], from a fixed seed: a shuffled deck
+// shared out between the hands, hand[1] with or without its seven cards.
+TEST(WriteDealingOrder, PlacesEachHandsCardsInThousandsOfStackings) {
+  std::mt19937 random(20261224);
+  CardList full;
+  buildFullDeck(full);
+  std::vector<Card> cards(full.begin(), full.end());
+  constexpr int kStackingsPerHand0Size = 80;
+  for (std::size_t n = 7; n <= 52; ++n) {
+    for (int i = 0; i < kStackingsPerHand0Size; ++i) {
+      std::shuffle(cards.begin(), cards.end(), random);
+      const std::size_t left = 52 - n;
+      const bool hand1Dealt = left >= 7 && random() % 2 == 0;
+      const std::size_t least = hand1Dealt ? 7 : 0;
+      const std::size_t n1 = least + random() % (left - least + 1);
+      Stacking stacking{{}, ""};
+      for (std::size_t card = 0; card < n + n1; ++card) {
+        stacking.hands[card < n ? 0 : 1].push_back(cards[card]);
+      }
+      CardList deck;
+      buildFullDeck(deck);
+      ASSERT_FALSE(takeStackedCards(deck, stacking.hands).has_value());
+      std::ostringstream layout;
+      EXPECT_EQ(writeDealingOrder(layout, stacking.hands, deck), 52);
+      stacking.layout = layout.str();
+      SCOPED_TRACE("hand[0] " + textOf(stacking.hands[0]) + "; hand[1] " +
+                   textOf(stacking.hands[1]));
+      expectTheLayoutHolds(stacking);
+      if (testing::Test::HasFailure()) return;
+    }
   }
 }
 

@@ -16,11 +16,16 @@
 
 namespace {
 
+// The prompts after hand[0]'s, and the opening of every dialogue.
+const std::string kAskHand1 = dialogueText(Said::kAskHand1);
+const std::string kHand1Prompt = dialogueText(Said::kHand1Prompt);
+const std::string kAskDraws0 = dialogueText(Said::kAskDraws0);
+const std::string kAskDraws1 = dialogueText(Said::kAskDraws1);
+const std::string kHowMany = dialogueText(Said::kHowMany);
+const std::string kEnterCards = dialogueText(Said::kEnterCards);
 const std::string kIntroAndHand0 =
     dialogueText(Said::kOpening) + "\n" + dialogueText(Said::kHand0Prompt);
-const std::string kAllNo = kIntroAndHand0 + dialogueText(Said::kAskHand1) +
-                           dialogueText(Said::kAskDraws0) +
-                           dialogueText(Said::kAskDraws1);
+const std::string kAllNo = kIntroAndHand0 + kAskHand1 + kAskDraws0 + kAskDraws1;
 
 // The last lines of a run refused for `reason`.
 std::string refusal(const std::string& reason) {
@@ -80,40 +85,29 @@ TEST(ReadHands, ReadsCardsAndAnswersByFormattedExtraction) {
       {"an eighth card answers the next questions", kHighSpades + " 7 S n",
        kAllNo, kHighSpades, ""},
       {"hand[1] stacked", kHighSpades + " y " + kHighHearts + " n n",
-       kIntroAndHand0 + dialogueText(Said::kAskHand1) +
-           dialogueText(Said::kHand1Prompt) + dialogueText(Said::kAskDraws0) +
-           dialogueText(Said::kAskDraws1),
+       kIntroAndHand0 + kAskHand1 + kHand1Prompt + kAskDraws0 + kAskDraws1,
        kHighSpades, kHighHearts},
       {"draws for both hands",
        kHighSpades + " y " + kHighHearts + " y 2 7 S 6 S y 1 7 H",
-       kIntroAndHand0 + dialogueText(Said::kAskHand1) +
-           dialogueText(Said::kHand1Prompt) + dialogueText(Said::kAskDraws0) +
-           dialogueText(Said::kHowMany) + dialogueText(Said::kEnterCards) +
-           dialogueText(Said::kAskDraws1) + dialogueText(Said::kHowMany) +
-           dialogueText(Said::kEnterCards),
+       kIntroAndHand0 + kAskHand1 + kHand1Prompt + kAskDraws0 + kHowMany +
+           kEnterCards + kAskDraws1 + kHowMany + kEnterCards,
        kHighSpades + " 7 S 6 S", kHighHearts + " 7 H"},
       {"draws for hand[1] without hand[1]", kHighSpades + " n n y 2 2 D 3 D",
-       kAllNo + dialogueText(Said::kHowMany) + dialogueText(Said::kEnterCards),
-       kHighSpades, "2 D 3 D"},
+       kAllNo + kHowMany + kEnterCards, kHighSpades, "2 D 3 D"},
       {"zero draws read no card", kHighSpades + " n y 0 n",
-       kIntroAndHand0 + dialogueText(Said::kAskHand1) +
-           dialogueText(Said::kAskDraws0) + dialogueText(Said::kHowMany) +
-           dialogueText(Said::kEnterCards) + dialogueText(Said::kAskDraws1),
+       kIntroAndHand0 + kAskHand1 + kAskDraws0 + kHowMany + kEnterCards +
+           kAskDraws1,
        kHighSpades, ""},
       {"negative draws read no card", kHighSpades + " n y -4 y 1 5 C",
-       kIntroAndHand0 + dialogueText(Said::kAskHand1) +
-           dialogueText(Said::kAskDraws0) + dialogueText(Said::kHowMany) +
-           dialogueText(Said::kEnterCards) + dialogueText(Said::kAskDraws1) +
-           dialogueText(Said::kHowMany) + dialogueText(Said::kEnterCards),
+       kIntroAndHand0 + kAskHand1 + kAskDraws0 + kHowMany + kEnterCards +
+           kAskDraws1 + kHowMany + kEnterCards,
        kHighSpades, "5 C"},
       {"a word answer leaves its rest for the next read",
-       kHighSpades + " no y 1 2 D",
-       kAllNo + dialogueText(Said::kHowMany) + dialogueText(Said::kEnterCards),
+       kHighSpades + " no y 1 2 D", kAllNo + kHowMany + kEnterCards,
        kHighSpades, "2 D"},
       {"an answer runs into the draw count", kHighSpades + " n y2 3 C 4 C n",
-       kIntroAndHand0 + dialogueText(Said::kAskHand1) +
-           dialogueText(Said::kAskDraws0) + dialogueText(Said::kHowMany) +
-           dialogueText(Said::kEnterCards) + dialogueText(Said::kAskDraws1),
+       kIntroAndHand0 + kAskHand1 + kAskDraws0 + kHowMany + kEnterCards +
+           kAskDraws1,
        kHighSpades + " 3 C 4 C", ""},
   };
   expectDialogues(cases);
@@ -146,8 +140,7 @@ TEST(RunSession, RefusesARunWithACardMissingFromTheDeck) {
        notFound("-3 X", 0)},
       {"cards beyond the ones that decide the run are read",
        kHighSpades + " n y 60 " + repeat("2 C", 60) + " y 1 3 C",
-       dialogueText(Said::kAskDraws1) + dialogueText(Said::kHowMany) +
-           dialogueText(Said::kEnterCards) + notFound("2 C", 0)},
+       kAskDraws1 + kHowMany + kEnterCards + notFound("2 C", 0)},
   };
   const TempDir dir;
   const std::filesystem::path deckPath = dir.path() / "deck.txt";
@@ -192,8 +185,7 @@ TEST(RunSession, SaysInputEndedAtAReadErrorInsideANumber) {
       {"inside a face", "14 S 13 S 1",
        kIntroAndHand0 + refusal(dialogueText(Said::kCardInputEnded, 0))},
       {"inside a draw count", kHighSpades + " n y 2",
-       kIntroAndHand0 + dialogueText(Said::kAskHand1) +
-           dialogueText(Said::kAskDraws0) + dialogueText(Said::kHowMany) +
+       kIntroAndHand0 + kAskHand1 + kAskDraws0 + kHowMany +
            refusal(dialogueText(Said::kCountInputEnded, 0))},
   };
   const TempDir dir;

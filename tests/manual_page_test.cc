@@ -73,7 +73,7 @@ std::string entryText(const std::string& tag) {
 
 // The tags of the .TP paragraphs of the manual page's `section`.
 std::vector<std::string> tagsIn(const std::string& section) {
-  std::istringstream page(testFile(STACKDECK_SOURCE_DIR "/man", "stackdeck.1"));
+  std::istringstream page(readFile(STACKDECK_SOURCE_DIR "/man/stackdeck.1"));
   std::vector<std::string> tags;
   bool inSection = false;
   bool tagNext = false;

@@ -109,7 +109,8 @@ TEST(Terminal, CtrlDAndCtrlCEndTheRunPromptly) {
     EXPECT_EQ(terminal.shownSinceMatch(),
               echoOf(c.steps.back().keys) + c.ending);
     EXPECT_EQ(readFile(deck),
-              c.status == 0 ? fixture("spades_only.deck") : earlier);
+              c.status == 0 ? readFile(STACKDECK_FIXTURES "/spades_only.deck")
+                            : earlier);
   }
 }
 

@@ -1,9 +1,8 @@
 #ifndef STACKDECK_TESTS_TEST_FILES_H_
 #define STACKDECK_TESTS_TEST_FILES_H_
 
-// Test helpers for temporary directories, files and fixtures.
+// Test helpers for temporary directories and files.
 
-#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -44,20 +43,6 @@ inline std::string readFile(const std::filesystem::path& path) {
 inline void writeFile(const std::filesystem::path& path,
                       const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
-}
-
-// The bytes of the file `name` in the folder `folder`; fails the test when
-// there is no such file.
-inline std::string testFile(const std::filesystem::path& folder,
-                            const std::string& name) {
-  const std::filesystem::path path = folder / name;
-  EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
-  return readFile(path);
-}
-
-// The bytes of the session fixture file `name` under tests/fixtures.
-inline std::string fixture(const std::string& name) {
-  return testFile(STACKDECK_FIXTURES, name);
 }
 
 #endif  // STACKDECK_TESTS_TEST_FILES_H_
