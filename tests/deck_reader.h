@@ -36,25 +36,27 @@ inline ReadDeck readDeck(const std::string& file) {
       ++at;
       continue;
     }
-    const std::size_t space = file.find(' ', at);
-    const std::string where = " at byte " + std::to_string(at);
-    if (space == std::string::npos || space + 1 == file.size()) {
-      deck.fault = "an entry without a suit" + where;
+    // Names what breaks the form, where, and the bytes there.
+    auto fail = [&deck, &file, at](const char* what) {
+      deck.fault = what;
+      deck.fault += " at byte ";
+      deck.fault += std::to_string(at);
+      deck.fault += ": ";
+      deck.fault += file.substr(at, 16);
       return deck;
+    };
+    const std::size_t space = file.find(' ', at);
+    if (space == std::string::npos || space + 1 == file.size()) {
+      return fail("an entry without a suit");
     }
     const std::string text = file.substr(at, space + 2 - at);
     const Card card{file[space + 1], static_cast<std::int32_t>(std::strtol(
                                          text.c_str(), nullptr, 10))};
-    if (formatCard(card) != text) {
-      deck.fault = "not a card's text form" + where + ": " + text;
-      return deck;
-    }
+    if (formatCard(card) != text) return fail("not a card's text form");
     at = space + 2;
     const bool hand0 = file.compare(at, 2, "  ") == 0;
     if (!hand0 && (at == file.size() || file[at] != '\n')) {
-      deck.fault = "an entry followed by neither two spaces nor a line end" +
-                   where + ": " + text;
-      return deck;
+      return fail("an entry followed by neither two spaces nor a line end");
     }
     at += hand0 ? 2 : 1;
     lineStart = !hand0;
