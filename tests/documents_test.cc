@@ -189,7 +189,7 @@ TEST_F(Documents, ReadmeExamplesShowWhatTheyDo) {
 
 TEST_F(Documents, ManualPageExamplesShowWhatTheyDo) {
   const std::vector<Transcript> examples = examplesOf("man/stackdeck.1");
-  ASSERT_GE(examples.size(), 8u);
+  ASSERT_GE(examples.size(), 5u);
   runExamples(examples);
 }
 

@@ -10,7 +10,7 @@ if [[ -n $warnings ]]; then
   exit 1
 fi
 rendered=$(MANWIDTH=80 man -l "$page" 2>&1)
-for section in NAME SYNOPSIS DESCRIPTION FILES "EXIT STATUS" DIAGNOSTICS EXAMPLES NOTES; do
+for section in NAME SYNOPSIS DESCRIPTION FILES "EXIT STATUS" DIAGNOSTICS EXAMPLES CAVEATS "SEE ALSO"; do
   if ! grep -qx "$section" <<<"$rendered"; then
     echo "man -l shows no $section section"
     exit 1
