@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Follows the README on a fresh minimal Debian, made with debootstrap
 # --variant=minbase from the archive this machine's apt uses, for its
-# release, whose apt is set to answer yes. Every README block runs there as
-# written, with tests/document.sh run. In one copy: the prerequisites block,
+# release, whose apt is set to answer yes. Every README block but
+# install-home, which tests/package.sh runs, runs there as written, with
+# tests/document.sh run. In one copy: the prerequisites block,
 # the build-and-start command on an answer file, which must end by showing
 # that session's console, then the test command, whose session runner checks
-# the program so built, and the pack block. In a second, fresh copy: the
-# README's install line on the package built there, then every session of
-# tests/sessions.sh on the stackdeck found on PATH, and man, which must open
-# its manual page. Needs root (chroot and mount).
+# the program so built and whose package check leaves the package in
+# build/. In a second, fresh copy: the README's install line on that
+# package, then every session of tests/sessions.sh on the stackdeck found on
+# PATH, and man, which must open its manual page. Needs root (chroot and
+# mount).
 # Usage: .ci/fresh-debian.sh
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -68,7 +70,7 @@ inside() {
     DEBIAN_FRONTEND=noninteractive LANG=C.UTF-8 bash -euo pipefail -c "cd /src && $2"
 }
 
-echo "== the README's prerequisites, build-and-start, test and pack commands"
+echo "== the README's prerequisites, build-and-start and test commands"
 fresh build
 mkdir "$work/build/src"
 git ls-files -z --cached --others --exclude-standard |
@@ -87,10 +89,9 @@ tail -c "$(stat -c %s "$session.console")" "$work/start.log" | cmp -s - "$sessio
 echo "ok   the build-and-start command builds the program and starts it"
 logged "$work/test.log" "the test command" readme build test
 grep -E 'tests passed|left out|not found|Disabled' "$work/test.log" || true
-echo "ok   the test command passes"
-logged "$work/pack.log" "the pack block" readme build pack
-package=$(cd "$work/build/src" && ls build/stackdeck_*_amd64.deb)
-echo "ok   the pack block packs $package"
+package=$(cd "$work/build/src" && ls build/stackdeck_*_amd64.deb) ||
+  fail "$work/test.log" "the test command, which made no build/stackdeck_*_amd64.deb"
+echo "ok   the test command passes and packs $package"
 
 echo "== the README's install line, on a second fresh system"
 fresh install

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Packs twice from the last commit, in two clones at two different paths,
 # with SOURCE_DATE_EPOCH set to the commit's time, and fails unless both
-# give the same bytes: the Debian package by the README's block, the
-# cross-built package and the Windows zip by HACKING.md's. Needs their
-# compilers, as CI installs them.
+# give the same bytes: the Debian package, the cross-built package and the
+# Windows zip, each by HACKING.md's block. Needs their compilers, as CI
+# installs them.
 # Usage: packaging/reproducible.sh
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -13,7 +13,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # The blocks that pack, as DOCUMENT:MARK.
-blocks=(README.md:pack HACKING.md:cross HACKING.md:windows)
+blocks=(HACKING.md:pack HACKING.md:cross HACKING.md:windows)
 
 # pack DIR: in the clone DIR, runs each of blocks as the clone's documents
 # write it.

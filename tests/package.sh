@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Runs the README's install and package blocks on BUILD-DIR, which stands in
-# for their build/, from the source folder with HOME in a temporary
-# directory, and checks what they make: the installed files and the Debian
-# package hold the program, the compressed manual page and changelog and the
-# copyright file; the installed program passes every session of
-# tests/sessions.sh, and the packaged one, which must have the same bytes,
-# one session from PATH.
+# Runs the README's install-home block and HACKING.md's pack block on
+# BUILD-DIR, which stands in for their build/, from the source folder with
+# HOME in a temporary directory, and checks what they make: the installed
+# files and the Debian package hold the program, the compressed manual page
+# and changelog and the copyright file; the installed program passes every
+# session of tests/sessions.sh, and the packaged one, which must have the
+# same bytes, one session from PATH.
 #   --launcher CMD      runs the program as CMD PROGRAM (as qemu runs it)
 #   --lintian           the package must pass lintian with no error,
 #                       warning or informational tag
@@ -37,13 +37,13 @@ docs() {
 }
 
 mkdir "$work/home"
-# readme MARK: runs the README's block MARK on BUILD-DIR.
-readme() {
-  (cd "$here/.." && HOME=$work/home "$here/document.sh" run README.md "$1" build="$build")
+# block DOCUMENT MARK: runs the block MARK of DOCUMENT on BUILD-DIR.
+block() {
+  (cd "$here/.." && HOME=$work/home "$here/document.sh" run "$1" "$2" build="$build")
 }
 
 # Installed files.
-readme install-home >/dev/null
+block README.md install-home >/dev/null
 installed=$work/home/.local/bin/stackdeck
 test -x "$installed"
 docs "$work/home/.local"
@@ -51,7 +51,7 @@ docs "$work/home/.local"
 
 # The Debian package.
 rm -f "$build"/stackdeck_*.deb
-readme pack >"$work/cpack.log" 2>&1 || {
+block HACKING.md pack >"$work/cpack.log" 2>&1 || {
   cat "$work/cpack.log"
   exit 1
 }
