@@ -203,7 +203,7 @@ awk -v mode="$mode" -v kind="$kind" -v mark="<!-- block: $mark -->" -v dir="$dir
   }
   mode == "block" && found { fail(NR, "no block right after " mark) }
   {
-    after_blank = $0 ~ /^ *$/ || $0 == mark
+    after_blank = $0 ~ /^ *$/ || $0 ~ /^<!-- block: [^ ]+ -->$/
     if (after_blank) in_span = 0
     if (mode == "block" && $0 == mark) found = 1
     if (mode == "code" && kind == "markdown") spans($0)
