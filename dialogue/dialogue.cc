@@ -36,7 +36,7 @@ struct Refusal {
   Card card;
 };
 
-// The row of kDialogueTexts for `said`.
+// The row of kDialogueTexts for `said`; every Said has one.
 const DialogueText& rowOf(Said said) {
   for (const DialogueText& row : kDialogueTexts) {
     if (row.said == said) return row;
