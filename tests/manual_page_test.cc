@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -124,30 +123,48 @@ std::vector<std::string> dialogueTexts(bool refusals) {
   return texts;
 }
 
-// A pattern for the texts `entries` stand for, {hand} as 0 or 1 and {card}
-// as a card's text form.
-std::regex patternFor(const std::vector<std::string>& entries) {
-  std::string pattern;
-  for (const std::string& entry : entries) {
-    pattern += pattern.empty() ? "(?:" : "|(?:";
-    for (std::size_t at = 0; at < entry.size(); ++at) {
-      if (entry.compare(at, sizeof kHand - 1, kHand) == 0) {
-        pattern += "[01]";
-        at += sizeof kHand - 2;
-      } else if (entry.compare(at, sizeof kCard - 1, kCard) == 0) {
-        pattern += "-?[0-9]+ [\\s\\S]";
-        at += sizeof kCard - 2;
-      } else {
-        if (std::string(".^$|()[]{}*+?\\/").find(entry[at]) !=
-            std::string::npos) {
-          pattern += '\\';
-        }
-        pattern += entry[at];
+// The length of the text at `at` of `shown` that `entry` stands for, {hand}
+// as 0 or 1 and {card} as a card's text form; 0 when it stands for none.
+std::size_t lengthAt(const std::string& entry, const std::string& shown,
+                     std::size_t at) {
+  std::size_t next = at;
+  for (std::size_t i = 0; i < entry.size(); ++i) {
+    if (entry.compare(i, sizeof kHand - 1, kHand) == 0) {
+      if (next == shown.size() || (shown[next] != '0' && shown[next] != '1')) {
+        return 0;
       }
+      ++next;
+      i += sizeof kHand - 2;
+    } else if (entry.compare(i, sizeof kCard - 1, kCard) == 0) {
+      const std::size_t space = shown.find_first_not_of("-0123456789", next);
+      if (space == next || space == std::string::npos ||
+          space + 1 == shown.size() || shown[space] != ' ') {
+        return 0;
+      }
+      next = space + 2;
+      i += sizeof kCard - 2;
+    } else if (next < shown.size() && shown[next] == entry[i]) {
+      ++next;
+    } else {
+      return 0;
     }
-    pattern += ')';
   }
-  return std::regex(pattern);
+  return next - at;
+}
+
+// `shown` with each text one of `entries` stands for cut out as a \x01.
+std::string withKnownTextsCut(const std::string& shown,
+                              const std::vector<std::string>& entries) {
+  std::string rest;
+  for (std::size_t at = 0; at < shown.size();) {
+    std::size_t length = 0;
+    for (const std::string& entry : entries) {
+      length = std::max(length, lengthAt(entry, shown, at));
+    }
+    rest += length == 0 ? shown[at] : '\x01';
+    at += std::max<std::size_t>(length, 1);
+  }
+  return rest;
 }
 
 TEST(ManualPage, HasADescriptionEntryForEveryPromptAndNoOther) {
@@ -173,15 +190,12 @@ TEST(ManualPage, HasAnEntryForEveryTextTheFixturesShow) {
   std::vector<std::string> entries = entriesIn("DESCRIPTION");
   const std::vector<std::string> messages = entriesIn("DIAGNOSTICS");
   entries.insert(entries.end(), messages.begin(), messages.end());
-  const std::regex known = patternFor(entries);
   int consoles = 0;
   for (const auto& file :
        fs::recursive_directory_iterator(STACKDECK_FIXTURES)) {
     if (file.path().extension() != ".console" || file.is_symlink()) continue;
     ++consoles;
-    // What no entry stands for, each known text cut out as a \x01.
-    const std::string rest =
-        std::regex_replace(readFile(file.path()), known, "\x01");
+    const std::string rest = withKnownTextsCut(readFile(file.path()), entries);
     for (std::size_t at = 0; at < rest.size();) {
       const std::size_t end =
           std::min(rest.find_first_of("\x01\n", at), rest.size());
