@@ -2,8 +2,8 @@
 # processors.txt, named by its Debian architecture:
 #   cmake -S . -B build-ARCHITECTURE --toolchain cmake/debian-cross.cmake -DSTACKDECK_ARCHITECTURE=ARCHITECTURE
 # Uses TRIPLET-g++ (Debian: g++-TRIPLET), the triplet of the architecture's
-# row, and sets debian_triplet (as aarch64-linux-gnu) and debian_architecture (as
-# arm64), for which the .deb is then built.
+# row, and sets debian_triplet (as aarch64-linux-gnu) and debian_architecture
+# (as arm64), for which the .deb is then built.
 set(CMAKE_SYSTEM_NAME Linux)
 # CMake reads this file again for each check it compiles; the architecture
 # goes with it.
