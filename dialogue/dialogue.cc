@@ -44,13 +44,11 @@ const DialogueText& rowOf(Said said) {
   return kDialogueTexts[0];
 }
 
-// `text` with each `placeholder` in it replaced by `value`.
+// `text` with `placeholder`, where it holds one, replaced by `value`.
 std::string filledIn(std::string text, const std::string& placeholder,
                      const std::string& value) {
-  for (std::size_t at = text.find(placeholder); at != std::string::npos;
-       at = text.find(placeholder, at + value.size())) {
-    text.replace(at, placeholder.size(), value);
-  }
+  const std::size_t at = text.find(placeholder);
+  if (at != std::string::npos) text.replace(at, placeholder.size(), value);
   return text;
 }
 
@@ -164,8 +162,8 @@ void printRefusal(std::ostream& console, const Refusal& refusal) {
 
 std::string dialogueText(Said said, int hand, const Card& card) {
   const std::string words = rowOf(said).words;
-  return filledIn(filledIn(words, "{card}", formatCard(card)), "{hand}",
-                  std::to_string(hand));
+  return filledIn(filledIn(words, kCardPlaceholder, formatCard(card)),
+                  kHandPlaceholder, std::to_string(hand));
 }
 
 std::optional<HandsAndDeck> readHands(std::istream& in, std::ostream& console) {

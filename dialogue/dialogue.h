@@ -37,10 +37,14 @@ enum class Said {
 // line; a prompt has no line end and is flushed before the read it waits for.
 enum class Kind { kOpeningLine, kPrompt, kRefusalLine };
 
+// Where a text holds the hand's index and a card's text form.
+inline constexpr char kHandPlaceholder[] = "{hand}";
+inline constexpr char kCardPlaceholder[] = "{card}";
+
 struct DialogueText {
   Said said;
   Kind kind;
-  const char* words;  // {hand} is the hand's index, {card} a card's text form
+  const char* words;  // with kHandPlaceholder and kCardPlaceholder
 };
 
 // Every text the dialogue prints. A refusal is a reason, then kAborting.

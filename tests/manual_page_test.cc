@@ -25,10 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// How the program's tables write the hand's index and a card's text form.
-constexpr char kHand[] = "{hand}";
-constexpr char kCard[] = "{card}";
-
 // The arguments of a manual page macro line: quoted or blank-separated.
 std::vector<std::string> macroArguments(const std::string& line) {
   std::vector<std::string> arguments;
@@ -63,8 +59,8 @@ std::string entryText(const std::string& tag) {
     // A blank after a placeholder is part of the text.
     const std::size_t end = part.find_last_not_of(' ') + 1;
     const std::string name = part.substr(0, end);
-    if (italic && name == "N") part = kHand + part.substr(end);
-    if (italic && name == "card") part = kCard + part.substr(end);
+    if (italic && name == "N") part = kHandPlaceholder + part.substr(end);
+    if (italic && name == "card") part = kCardPlaceholder + part.substr(end);
     text += (macro == ".B" && i > 0 ? " " : "") + part;
   }
   return text;
@@ -129,20 +125,21 @@ std::size_t lengthAt(const std::string& entry, const std::string& shown,
                      std::size_t at) {
   std::size_t next = at;
   for (std::size_t i = 0; i < entry.size(); ++i) {
-    if (entry.compare(i, sizeof kHand - 1, kHand) == 0) {
+    if (entry.compare(i, sizeof kHandPlaceholder - 1, kHandPlaceholder) == 0) {
       if (next == shown.size() || (shown[next] != '0' && shown[next] != '1')) {
         return 0;
       }
       ++next;
-      i += sizeof kHand - 2;
-    } else if (entry.compare(i, sizeof kCard - 1, kCard) == 0) {
+      i += sizeof kHandPlaceholder - 2;
+    } else if (entry.compare(i, sizeof kCardPlaceholder - 1,
+                             kCardPlaceholder) == 0) {
       const std::size_t space = shown.find_first_not_of("-0123456789", next);
       if (space == next || space == std::string::npos ||
           space + 1 == shown.size() || shown[space] != ' ') {
         return 0;
       }
       next = space + 2;
-      i += sizeof kCard - 2;
+      i += sizeof kCardPlaceholder - 2;
     } else if (next < shown.size() && shown[next] == entry[i]) {
       ++next;
     } else {
